@@ -12,7 +12,7 @@ file(GLOB WIN32_PLATFORM_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platf
 tess_area_libraries(SUFFIX "" PLATFORM_SOURCES ${WIN32_PLATFORM_SOURCES}
   OPTIONS ${WIN_FLAGS}
   DEFINITIONS UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601
-  LINK ole32 uuid shell32 user32 gdi32 comctl32 comdlg32 shlwapi usp10 msimg32 imm32)
+  LINK ole32 oleaut32 oleacc uuid shell32 user32 gdi32 comctl32 comdlg32 shlwapi usp10 msimg32 imm32)
 
 # The views: src/<area>/win32, one library per area that has them, each
 # seeing its own area, the areas below and the views below (lib's views are
@@ -140,7 +140,7 @@ file(GLOB DRIVER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/driver/
 add_executable(e2e_driver ${DRIVER_SOURCES})
 target_compile_options(e2e_driver PRIVATE ${WARNINGS} ${WIN_FLAGS})
 target_link_options(e2e_driver PRIVATE ${WIN_LINK})
-target_link_libraries(e2e_driver PRIVATE user32 gdi32 kernel32 shell32 psapi)
+target_link_libraries(e2e_driver PRIVATE user32 gdi32 kernel32 shell32 psapi ole32 oleaut32 oleacc uuid)
 
 # The start-up benchmark's reference window (bench/startup.sh).
 add_executable(startup_reference WIN32 ${CMAKE_SOURCE_DIR}/bench/reference/StartupReference.cpp

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 
 namespace tess {
 
@@ -17,6 +18,16 @@ inline int KeyboardTabOf(KeyboardPage page, bool imePageVisible) {
 inline KeyboardPage KeyboardPageAtTab(int tabIndex, bool imePageVisible) {
     if (!imePageVisible && tabIndex >= 1) ++tabIndex;
     return static_cast<KeyboardPage>(std::clamp(tabIndex, 0, 2));
+}
+
+// The name a screen reader gives a page's keyboard.
+inline std::u16string_view KeyboardAccessName(KeyboardPage page) {
+    switch (page) {
+        case KeyboardPage::Romaji: return u"ローマ字キーボード";
+        case KeyboardPage::MsIme: return u"MS IME キーボード";
+        case KeyboardPage::Phonetic: return u"発音記号キーボード";
+    }
+    return u"";
 }
 
 }  // namespace tess

@@ -590,6 +590,10 @@ void MainModel::BuildKeyboards(int sheetWidth, int sheetHeight) {
     keyboards_.Ime()->ShowThaiKeys(ChosenThaiLayout(settings_), false);
 }
 
+std::vector<AccessibleCell> MainModel::KeyboardAccessOf(KeyboardPage page) const {
+    return keyboards_.AccessParts(static_cast<int>(page), tables_.GaNameTable);
+}
+
 const KeyboardCells* MainModel::KeyboardOf(KeyboardPage page) const {
     return keyboards_.Of(static_cast<int>(page));
 }

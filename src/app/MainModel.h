@@ -132,6 +132,8 @@ public:
     void BuildKeyboards(int sheetWidth, int sheetHeight);
     // The cells a page paints; null before BuildKeyboards.
     const KeyboardCells* KeyboardOf(KeyboardPage page) const;
+    // What a screen reader is told of a page's keys, as they are drawn now.
+    std::vector<AccessibleCell> KeyboardAccessOf(KeyboardPage page) const;
     KeyboardBackground KeyboardBackgroundOf(KeyboardPage page) const;
     std::optional<CellRect> LanguagePictureRect(int sheetWidth, int sheetHeight) const;
     void KeyboardClicked(KeyboardPage page, std::size_t cell);

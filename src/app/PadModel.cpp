@@ -203,6 +203,10 @@ void PadModel::FontSizeChanged(const std::u16string& text) {
 
 // --- Keyboards ------------------------------------------------------------------------------------
 
+std::vector<AccessibleCell> PadModel::KeyboardAccessOf(KeyboardPage page) const {
+    return keyboards_.AccessParts(static_cast<int>(page), main_.tables().GaNameTable);
+}
+
 const KeyboardCells* PadModel::KeyboardOf(KeyboardPage page) const {
     return keyboards_.Of(static_cast<int>(page));
 }

@@ -171,6 +171,8 @@ public:
     // --- Keyboards ------------------------------------------------------------------------
     // The cells a page paints; null before Create.
     const KeyboardCells* KeyboardOf(KeyboardPage page) const;
+    // What a screen reader is told of a page's keys, as they are drawn now.
+    std::vector<AccessibleCell> KeyboardAccessOf(KeyboardPage page) const;
     KeyboardBackground KeyboardBackgroundOf(KeyboardPage page) const;
     void KeyboardClicked(KeyboardPage page, std::size_t cell);
     // The mouse over the MS IME keyboard; true when a key grew or shrank.

@@ -1,5 +1,6 @@
 #include "input/KeyboardSet.h"
 
+#include "input/AccessibleParts.h"
 #include "input/InputTables.h"
 #include "lib/Charsets.h"
 
@@ -13,6 +14,15 @@ void KeyboardSet::Build(int sheetWidth, int sheetHeight, const InputTables& tabl
                                                   tables.PhCandTable, settings, host);
     ime_ = std::make_unique<MsImeKeyboard>(sheetWidth, sheetHeight, kThaiCharset, settings,
                                            platform, host);
+}
+
+std::vector<AccessibleCell> KeyboardSet::AccessParts(int page, const NameTable& thaiNames) const {
+    switch (page) {
+        case kRomaji: return romaji_ ? TriggerKeyboardAccess(*romaji_) : std::vector<AccessibleCell>{};
+        case kMsIme: return ime_ ? MsImeKeyboardAccess(*ime_, thaiNames) : std::vector<AccessibleCell>{};
+        case kPhonetic: return phonetic_ ? TriggerKeyboardAccess(*phonetic_) : std::vector<AccessibleCell>{};
+        default: return {};
+    }
 }
 
 const KeyboardCells* KeyboardSet::Of(int page) const {

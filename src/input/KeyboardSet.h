@@ -6,8 +6,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <vector>
 
+#include "input/InputTables.h"
 #include "input/Keyboards.h"
+#include "lib/AccessibleCell.h"
 
 namespace tess {
 
@@ -32,6 +35,9 @@ public:
     // Nothing (and an empty background) before Build or for another page.
     const KeyboardCells* Of(int page) const;
     KeyboardBackground BackgroundOf(int page) const;
+    // What a screen reader is told of `page`'s keys (input/AccessibleParts);
+    // the MS IME keys are named from `thaiNames`. Nothing before Build.
+    std::vector<AccessibleCell> AccessParts(int page, const NameTable& thaiNames) const;
     // What a click on `cell` of `page` asks for; no action before Build.
     KeyboardClick Click(int page, std::size_t cell);
 

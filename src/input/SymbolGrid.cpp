@@ -174,6 +174,19 @@ SymbolGridGeometry SymbolGridGeometryFor(int scrollBoxWidth) {
     return SymbolGridGeometry{(scrollBoxWidth - 31) / 20};
 }
 
+int StepInGrid(int cell, GridStep step) {
+    const int column = cell % kSymbolColumns, rowStart = cell - column;
+    switch (step) {
+        case GridStep::Left: return column > 0 ? cell - 1 : cell;
+        case GridStep::Right: return column < kSymbolColumns - 1 ? cell + 1 : cell;
+        case GridStep::Up: return cell >= kSymbolColumns ? cell - kSymbolColumns : cell;
+        case GridStep::Down: return cell + kSymbolColumns < kSymbolCellCount ? cell + kSymbolColumns : cell;
+        case GridStep::Home: return rowStart;
+        case GridStep::End: return rowStart + kSymbolColumns - 1;
+    }
+    return cell;
+}
+
 void SymbolGrid::Clear() { cells_.fill(SymCell{}); }
 
 void SymbolGrid::Fill(SymbolSet set) {

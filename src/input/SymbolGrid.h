@@ -67,6 +67,12 @@ struct SymbolGridGeometry {
 };
 SymbolGridGeometry SymbolGridGeometryFor(int scrollBoxWidth);
 
+// The grid's keyboard cursor: where an arrow key, Home or End moves it
+// from `cell`. It stops at the grid's edges; Home and End go to the ends of
+// the cell's row.
+enum class GridStep { Left, Right, Up, Down, Home, End };
+int StepInGrid(int cell, GridStep step);
+
 class SymbolGrid {
 public:
     // A category button clicked: pressed when it was up (its set fills the

@@ -67,6 +67,21 @@ TEST(SymbolGridGeometry, CellsFollowTheScrollBoxWidth) {
     EXPECT_EQ(g.Top(21), 92);
 }
 
+TEST(SymbolGridCursor, ArrowsMoveByCellAndRowAndStopAtTheEdges) {
+    // 100 cells in rows of 20.
+    struct Case {
+        int from;
+        GridStep step;
+        int to;
+    } const cases[] = {
+        {21, GridStep::Left, 20},  {20, GridStep::Left, 20},  {21, GridStep::Right, 22},
+        {39, GridStep::Right, 39}, {21, GridStep::Up, 1},     {1, GridStep::Up, 1},
+        {21, GridStep::Down, 41},  {81, GridStep::Down, 81},  {45, GridStep::Home, 40},
+        {45, GridStep::End, 59},   {99, GridStep::Right, 99}, {0, GridStep::Left, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StepInGrid(c.from, c.step), c.to) << c.from << " " << int(c.step);
+}
+
 TEST(CodeField, OnlyFourUpperCaseHexDigitsGiveACharacter) {
     EXPECT_EQ(CodeFieldCharacter(u"0E01"), u'\u0E01');
     EXPECT_EQ(CodeFieldCharacter(u" 0E01 "), u'\u0E01');

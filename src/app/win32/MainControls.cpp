@@ -78,11 +78,13 @@ void CreateMainControls(HWND parent, HINSTANCE instance, MainControls& c) {
     SetImeMode(c.phoneticArea, ImeMode::Disabled);
     SetImeMode(c.foreignArea, ImeMode::Disabled);
 
-    c.keyboardPages = CreateChild(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS, kIdKeyboardPages);
+    c.keyboardPages =
+        CreateChild(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, kIdKeyboardPages);
     AddTab(c.keyboardPages, 0, L"タイ語ローマ字");
     AddTab(c.keyboardPages, 1, L"MS IME (Kedmanee)");
     AddTab(c.keyboardPages, 2, L"発音記号");
-    c.lowerPages = CreateChild(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS, kIdLowerPages);
+    c.lowerPages =
+        CreateChild(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, kIdLowerPages);
     AddTab(c.lowerPages, 0, L"単語リスト");
     AddTab(c.lowerPages, 1, L"記号奥の手");
 

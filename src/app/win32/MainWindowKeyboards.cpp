@@ -23,6 +23,9 @@ void MainWindow::CreateKeyboards() {
         keyboardControls_[page].SetClickHandler([this, page](std::size_t cell) {
             model_.KeyboardClicked(static_cast<KeyboardPage>(page), cell);
         });
+        keyboardControls_[page].SetAccessibleParts(
+            std::u16string(KeyboardAccessName(static_cast<KeyboardPage>(page))),
+            [this, page] { return model_.KeyboardAccessOf(static_cast<KeyboardPage>(page)); });
     }
     keyboardControls_[1].SetHoverHandler(
         [this](std::optional<std::size_t> cell) { return model_.ImeKeyboardHover(cell); });

@@ -186,6 +186,9 @@ void PadWindow::CreateKeyboards() {
         keyboards_[page].SetClickHandler([this, page](std::size_t cell) {
             model_->KeyboardClicked(static_cast<KeyboardPage>(page), cell);
         });
+        keyboards_[page].SetAccessibleParts(
+            std::u16string(KeyboardAccessName(static_cast<KeyboardPage>(page))),
+            [this, page] { return model_->KeyboardAccessOf(static_cast<KeyboardPage>(page)); });
     }
     keyboards_[static_cast<int>(KeyboardPage::MsIme)].SetHoverHandler(
         [this](std::optional<std::size_t> cell) { return model_->ImeKeyboardHover(cell); });
@@ -205,6 +208,7 @@ void PadWindow::Run() {
     MSG msg{};
     while (!closed_ && GetMessageW(&msg, nullptr, 0, 0) > 0) {
         PreviewKey(msg);
+        if (HandleNavigationKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }

@@ -183,6 +183,7 @@ void SearchWindow::Open(HINSTANCE instance, HWND owner, const SearchWindowContex
                                 WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN, 0, 0,
                                 kWindowWidth, kWindowHeight, owner, nullptr, instance, window.get());
     if (!hwnd) return;
+    MarkClosedByEscape(hwnd);  // Esc closes it as "閉じる" does
     SearchWindow& self = *window.release();
     self.ownedByWindow_ = true;
     self.CreateControls();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "input/AccessibleParts.h"
 #include "lib/CombiningMarks.h"
 #include "lib/win32/ShapedText.h"
 #include "lib/win32/Win32Helpers.h"
@@ -40,9 +41,14 @@ void FrameInside(HDC dc, const RECT& r, COLORREF color) {
     DeleteObject(brush);
 }
 
-// Enter in the code field works as a click on the preview button.
+// Enter in the code field works as a click on the preview button; Down
+// goes on to the grid (Tab too, as the next stop of the focus).
 LRESULT CALLBACK CodeFieldProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                UINT_PTR, DWORD_PTR preview) {
+    if (message == WM_KEYDOWN && wParam == VK_DOWN) {
+        SetFocus(GetDlgItem(GetParent(hwnd), kIdGrid));
+        return 0;
+    }
     if ((message == WM_KEYDOWN || message == WM_CHAR) && wParam == VK_RETURN) {
         if (message == WM_KEYDOWN)
             SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(kIdPreview, BN_CLICKED),
@@ -109,8 +115,12 @@ void SymbolTabPage::Build() {
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-5), 5);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
     devLabel_ = CreateChild(page_, L"STATIC", L"0", WS_VISIBLE | SS_LEFT, 0, 0, {748, 4, 20, 16});
-    grid_ = CreateWindowExW(0, kGridClass, L"", WS_CHILD | WS_VISIBLE, 0, kGridTop, 10, 10, page_,
-                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdGrid)), instance, this);
+    grid_ = CreateWindowExW(0, kGridClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, kGridTop, 10, 10,
+                            page_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdGrid)), instance, this);
+    access_.Attach(
+        grid_, u"記号表", true,
+        [this] { return SymbolGridAccess(model_->Grid(), model_->Layout().geometry, kGridTop); },
+        [this](std::size_t cell) { InsertCell(static_cast<int>(cell)); });
 
     for (HWND control : {codeField_, library_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(smallFont_.get()), FALSE);
@@ -162,6 +172,7 @@ void SymbolTabPage::Refresh(bool relayout) {
     // A redraw shows every cell unselected.
     shownSelected_ = -1;
     ShowCategoryButtons();
+    access_.Changed();
     InvalidateRect(grid_, nullptr, FALSE);
 }
 
@@ -317,10 +328,20 @@ LRESULT SymbolTabPage::HandleGrid(UINT message, WPARAM wParam, LPARAM lParam) {
             const int pressed = pressedCell_;
             pressedCell_ = -1;
             ReleaseCapture();
-            if (cell == pressed && model_->CellClicked(cell)) shownSelected_ = cell;
+            if (cell == pressed) InsertCell(cell);
             InvalidateRect(grid_, nullptr, FALSE);
             return 0;
         }
+        case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_SETFOCUS:
+            MoveCursor(cursorCell_ >= 0 ? cursorCell_ : std::max(0, model_->Grid().LastSymCell()));
+            return 0;
+        case WM_KILLFOCUS: InvalidateRect(grid_, nullptr, FALSE); return 0;
+        case WM_KEYDOWN: GridKey(wParam); return 0;
+        case WM_GETOBJECT:
+            if (LRESULT answer = access_.Answer(wParam, lParam)) return answer;
+            break;
+        case WM_DESTROY: access_.Detach(); break;
         case WM_NOTIFY: {
             auto* header = reinterpret_cast<NMHDR*>(lParam);
             if (header->code == TTN_GETDISPINFOW) {
@@ -335,15 +356,51 @@ LRESULT SymbolTabPage::HandleGrid(UINT message, WPARAM wParam, LPARAM lParam) {
             }
             return 0;
         }
-        default: break;
+        default:
+            if (access_.RunPendingAction(message, wParam)) return 0;
+            break;
     }
     return DefWindowProcW(grid_, message, wParam, lParam);
+}
+
+void SymbolTabPage::InsertCell(int cell) {
+    if (cell < 0 || cell >= kSymbolCellCount || !model_->CellClicked(cell)) return;
+    shownSelected_ = cell;
+    access_.Selected(static_cast<std::size_t>(cell));
+    InvalidateRect(grid_, nullptr, FALSE);
+}
+
+void SymbolTabPage::MoveCursor(int cell) {
+    cursorCell_ = std::clamp(cell, 0, kSymbolCellCount - 1);
+    access_.Focused(static_cast<std::size_t>(cursorCell_));
+    InvalidateRect(grid_, nullptr, FALSE);
+}
+
+void SymbolTabPage::GridKey(WPARAM key) {
+    const int at = std::max(0, cursorCell_);
+    switch (key) {
+        case VK_LEFT: MoveCursor(StepInGrid(at, GridStep::Left)); break;
+        case VK_RIGHT: MoveCursor(StepInGrid(at, GridStep::Right)); break;
+        case VK_UP: MoveCursor(StepInGrid(at, GridStep::Up)); break;
+        case VK_DOWN: MoveCursor(StepInGrid(at, GridStep::Down)); break;
+        case VK_HOME: MoveCursor(StepInGrid(at, GridStep::Home)); break;
+        case VK_END: MoveCursor(StepInGrid(at, GridStep::End)); break;
+        case VK_RETURN:
+        case VK_SPACE: InsertCell(at); break;
+        case VK_ESCAPE: SetFocus(codeField_); break;
+        default: break;
+    }
 }
 
 void SymbolTabPage::PaintGrid(HDC dc) {
     const int selected = shownSelected_;
     for (int cell = 0; cell < kSymbolCellCount; ++cell)
         PaintCell(dc, cell, cell == selected, cell == pressedCell_);
+    if (cursorCell_ >= 0 && GetFocus() == grid_) {
+        RECT r = CellRect(cursorCell_);
+        InflateRect(&r, -3, -3);
+        if (r.right > r.left) DrawFocusRect(dc, &r);
+    }
 }
 
 void SymbolTabPage::PaintCell(HDC dc, int cell, bool selected, bool pressed) {

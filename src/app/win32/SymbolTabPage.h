@@ -2,6 +2,11 @@
 // the code preview button and the four-digit code field, the ten category
 // buttons, the library chooser, the size correction and the grid of 100
 // cells, drawn as one control. Events go to the SymbolTab model.
+//
+// The grid is also a stop of the keyboard: Tab, or Down in the code field,
+// brings the focus to it, the arrow keys move a cursor over the cells, Enter
+// or Space types the cell as a click does, Esc goes back to the code field. Its cells
+// are told to screen readers as a table (lib/win32/CellAccessible).
 #pragma once
 
 #include <windows.h>
@@ -10,6 +15,7 @@
 #include <string>
 
 #include "app/SymbolTab.h"
+#include "lib/win32/CellAccessible.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/GdiTextMeasurer.h"
 
@@ -38,6 +44,9 @@ private:
     void PaintGrid(HDC dc);
     void PaintCell(HDC dc, int cell, bool selected, bool pressed);
     int CellAt(int x, int y) const;
+    void InsertCell(int cell);
+    void MoveCursor(int cell);
+    void GridKey(WPARAM key);
     RECT CellRect(int cell) const;
 
     SymbolTab* model_ = nullptr;
@@ -53,6 +62,8 @@ private:
     // Made once per layout, not per cell.
     GdiHandle<HFONT> nameFont_, mainFont_;
     int pressedCell_ = -1;  // the mouse button is down on it
+    int cursorCell_ = -1;   // the keyboard's cell, framed while the grid has the focus
+    CellAccessibility access_;
     int shownSelected_ = -1;  // drawn aqua until the grid is drawn again
     int quiet_ = 0;
     GdiTextMeasurer measurer_;

@@ -12,6 +12,7 @@
 #include "app/win32/MainWindow.h"
 #include "lib/StartupTrace.h"
 #include "lib/win32/MessageCostHooks.h"
+#include "lib/win32/Win32Helpers.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace {
@@ -62,6 +63,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
             MSG msg;
             while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
                 mainForm.PreviewKey(msg);
+                if (tess::HandleNavigationKey(msg)) continue;
                 TranslateMessage(&msg);
                 DispatchMessageW(&msg);
                 // The trace ends when the first messages, paints included, are done.

@@ -136,6 +136,7 @@ void KeyboardView::Show(const KeyboardCells* cells, KeyboardBackground backgroun
     picture_ = picture;
     pictureIndex_ = pictureIndex;
     pictureRect_ = pictureRect;
+    access_.Changed();
     Repaint();
 }
 
@@ -156,6 +157,12 @@ void KeyboardView::SetClickHandler(std::function<void(std::size_t cell)> handler
     clickHandler_ = std::move(handler);
 }
 
+void KeyboardView::SetAccessibleParts(std::u16string name, CellAccessibility::PartsSource parts) {
+    access_.Attach(hwnd_, std::move(name), false, std::move(parts), [this](std::size_t cell) {
+        if (IsEnabledCell(cell)) ClickCell(cell);
+    });
+}
+
 LRESULT CALLBACK KeyboardView::WindowProc(HWND hwnd, UINT message, WPARAM wParam,
                                              LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -169,6 +176,7 @@ LRESULT CALLBACK KeyboardView::WindowProc(HWND hwnd, UINT message, WPARAM wParam
     if (message == WM_NCDESTROY) {
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
         self->hwnd_ = nullptr;
+        self->access_.Detach();
         self->ReleaseGdi();
         return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -216,7 +224,11 @@ LRESULT KeyboardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             // A hidden page leaves no key grown behind.
             if (!wParam) MouseOver(std::nullopt);
             break;
+        case WM_GETOBJECT:
+            if (LRESULT answer = access_.Answer(wParam, lParam)) return answer;
+            break;
         default:
+            if (access_.RunPendingAction(message, wParam)) return 0;
             break;
     }
     return DefWindowProcW(hwnd_, message, wParam, lParam);
@@ -285,10 +297,13 @@ void KeyboardView::ButtonUp(int x, int y) {
     RECT area{};
     AddCellArea(area, pressed);
     InvalidateRect(hwnd_, &area, FALSE);
-    if (hit == pressed && IsEnabledCell(hit) && clickHandler_) {
-        clickHandler_(pressed);
-        Repaint();
-    }
+    if (hit == pressed && IsEnabledCell(hit)) ClickCell(pressed);
+}
+
+void KeyboardView::ClickCell(std::size_t cell) {
+    if (!clickHandler_) return;
+    clickHandler_(cell);
+    Repaint();
 }
 
 // --- Painting ----------------------------------------------------------------------

@@ -19,6 +19,7 @@
 #include <tuple>
 
 #include "input/Keyboards.h"
+#include "lib/win32/CellAccessible.h"
 
 namespace tess {
 
@@ -61,6 +62,11 @@ public:
     // cell, as a button clicks. The control repaints afterwards.
     void SetClickHandler(std::function<void(std::size_t cell)> handler);
 
+    // What a screen reader is told: the keyboard's name and its parts, asked
+    // of `parts` at every question (so they follow Shift, CAPS and the
+    // layout). A part's default action clicks its cell as the mouse does.
+    void SetAccessibleParts(std::u16string name, CellAccessibility::PartsSource parts);
+
     HWND Handle() const { return hwnd_; }
 
 private:
@@ -82,6 +88,7 @@ private:
     void MouseOver(std::optional<std::size_t> cell);
     void ButtonDown(int x, int y);
     void ButtonUp(int x, int y);
+    void ClickCell(std::size_t cell);
 
     HWND hwnd_ = nullptr;
     const KeyboardCells* cells_ = nullptr;
@@ -99,6 +106,8 @@ private:
     // The cell the left button went down on, while the button is held.
     std::optional<std::size_t> pressedCell_;
     bool trackingLeave_ = false;
+
+    CellAccessibility access_;
 
     std::map<FontKey, HFONT> fonts_;
     HDC bufferDc_ = nullptr;

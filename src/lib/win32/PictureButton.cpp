@@ -26,6 +26,12 @@ void DrawPictureButton(const DRAWITEMSTRUCT& item, HBITMAP strip, int index) {
     RECT text = r;
     text.top = r.bottom - 26;
     DrawTextW(dc, caption, -1, &text, DT_CENTER | DT_SINGLELINE | DT_VCENTER);
+    // Reached with Tab, the button shows it has the focus (Space presses it).
+    if (item.itemState & ODS_FOCUS) {
+        RECT focus = r;
+        InflateRect(&focus, -3, -3);
+        DrawFocusRect(dc, &focus);
+    }
 }
 
 }  // namespace tess

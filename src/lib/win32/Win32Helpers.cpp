@@ -205,3 +205,75 @@ void RemeasureListRows(HWND list) {
 }
 
 }  // namespace tess
+
+namespace tess {
+
+namespace {
+
+constexpr wchar_t kClosedByEscape[] = L"TessClosedByEscape";
+
+// The combo box the focus is in (its own edit field counts), or null.
+HWND FocusedCombo(HWND focus) {
+    for (HWND combo : {focus, GetParent(focus)}) {
+        wchar_t comboClass[16] = L"";
+        GetClassNameW(combo, comboClass, 16);
+        if (lstrcmpiW(comboClass, L"ComboBox") == 0) return combo;
+    }
+    return nullptr;
+}
+
+BOOL CALLBACK AddTabStop(HWND hwnd, LPARAM list) {
+    const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
+    if ((style & WS_TABSTOP) && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd))
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(hwnd);
+    return TRUE;
+}
+
+// The stops of the focus inside `root`, depth first in creation order: the
+// pages that stand in a tab control are walked into like any other window
+// (the tab control itself is a stop: its arrows turn the pages).
+HWND NextTabStop(HWND root, HWND focus, bool back) {
+    std::vector<HWND> stops;
+    EnumChildWindows(root, &AddTabStop, reinterpret_cast<LPARAM>(&stops));
+    if (stops.empty()) return nullptr;
+    // The focus may be inside a stop (a combo box's edit field).
+    auto at = stops.end();
+    for (HWND w = focus; w && w != root && at == stops.end(); w = GetParent(w))
+        at = std::find(stops.begin(), stops.end(), w);
+    if (at == stops.end()) return back ? stops.back() : stops.front();
+    const std::size_t i = static_cast<std::size_t>(at - stops.begin()), n = stops.size();
+    return stops[back ? (i + n - 1) % n : (i + 1) % n];
+}
+
+}  // namespace
+
+void MarkClosedByEscape(HWND window) {
+    SetPropW(window, kClosedByEscape, reinterpret_cast<HANDLE>(1));
+}
+
+bool HandleNavigationKey(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_TAB && msg.wParam != VK_ESCAPE)) return false;
+    if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    if (!root) return false;
+    wchar_t className[16] = L"";
+    GetClassNameW(root, className, 16);
+    if (lstrcmpW(className, L"#32770") == 0) return false;  // the dialog manager's own
+    HWND focus = GetFocus();
+    if (!focus || (focus != root && !IsChild(root, focus))) return false;
+    HWND combo = FocusedCombo(focus);
+    const bool dropped = combo && SendMessageW(combo, CB_GETDROPPEDSTATE, 0, 0);
+    if (msg.wParam == VK_ESCAPE) {
+        // Esc shuts an open list first, as in a dialog.
+        if (dropped || !GetPropW(root, kClosedByEscape)) return false;
+        PostMessageW(root, WM_CLOSE, 0, 0);
+        return true;
+    }
+    if (dropped) SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    HWND next = NextTabStop(root, focus, GetKeyState(VK_SHIFT) < 0);
+    if (!next || next == focus) return false;
+    SetFocus(next);
+    return true;
+}
+
+}  // namespace tess

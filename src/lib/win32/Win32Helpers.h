@@ -38,6 +38,16 @@ void PutListItemText(NMLVDISPINFOW& info, std::u16string_view text);
 // `flags` adds to SWP_NOZORDER | SWP_NOACTIVATE.
 void PlaceChild(HWND child, int x, int y, int width, int height, UINT flags = 0);
 
+// The keys a dialog gives its user, in a window that is no dialog (the
+// main window, the search window, the PAD): Tab and Shift+Tab take the focus
+// to the next or previous visible, enabled control with WS_TABSTOP, in
+// creation order, into the pages of tab controls (the multi-line input area
+// gives Tab up too, as a form's memo does that takes no tabs); Esc closes a window marked with
+// MarkClosedByEscape, once no drop-down list is open. True when `msg` was
+// such a key and was handled: the message loop drops it.
+bool HandleNavigationKey(const MSG& msg);
+void MarkClosedByEscape(HWND window);
+
 // A font whose characters are `pixels` high (the em height, not the cell's),
 // of `charset` (the font character set).
 HFONT CreatePixelFont(const std::u16string& face, int charset, int pixels, bool bold = false);

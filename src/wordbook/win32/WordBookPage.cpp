@@ -275,6 +275,11 @@ LRESULT WordBookPage::OnNotify(const NMHDR& header) {
             }
             case NM_CLICK: model_->WordClicked(); break;
             case NM_DBLCLK: model_->WordDoubleClicked(); break;
+            case NM_RETURN:
+                // From the keyboard: the row the arrows chose, taken as a double click takes it.
+                model_->WordClicked();
+                model_->WordDoubleClicked();
+                break;
             case LVN_COLUMNCLICK:
                 model_->WordColumnClicked(reinterpret_cast<const NMLISTVIEW&>(header).iSubItem);
                 break;
@@ -302,7 +307,8 @@ LRESULT WordBookPage::OnNotify(const NMHDR& header) {
     }
     if (header.hwndFrom == bookList_) {
         switch (header.code) {
-            case NM_CLICK: {
+            case NM_CLICK:
+            case NM_RETURN: {  // Enter opens the book the arrows chose
                 const int row = ListView_GetNextItem(bookList_, -1, LVNI_SELECTED);
                 if (row >= 0) model_->BookClicked(static_cast<std::size_t>(row));
                 break;

@@ -20,6 +20,8 @@
 //                                       Shift where needed) into the focused control
 //   driver unicode CLASS TEXT           type TEXT as Unicode key events (Thai, IPA...)
 //   driver key CLASS VK                 press and release virtual key VK (decimal or 0x..)
+//   driver chord CLASS MODS VK          VK with modifiers held: MODS is shift, ctrl or alt,
+//                                       or several joined by "+" (alt+shift)
 //   driver select CLASS ID INDEX        pick item INDEX of the combo box ID, as the user would
 //   driver command CLASS ID             send the menu command ID (WM_COMMAND)
 //   driver activate CLASS               bring the window to the front
@@ -57,6 +59,18 @@
 //   driver listitems CLASS ID           print each item of the list view ID as one line,
 //                                       its column texts joined by tabs (read through the
 //                                       program's memory, so owner-data lists answer too)
+// Commands of the accessibility test:
+//   driver access CLASS ID              print the accessible object of the child control ID
+//                                       as a screen reader reads it, from outside the
+//                                       program: a first line "role<TAB>name" of the
+//                                       object, then one line per child,
+//                                       "role<TAB>state<TAB>name<TAB>description<TAB>action",
+//                                       role and state as the system's role and state
+//                                       texts (GetRoleText, GetStateText, states joined by ",")
+//   driver accfocus CLASS ID            print "child<TAB>name" of the object's focused part
+//                                       (child 0: the control itself), nothing when the
+//                                       control has no focus
+//   driver accdo CLASS ID CHILD         run the default action of child CHILD
 // Commands of the settings dialog's test:
 //   driver rowheight CLASS ID           print the height in pixels of the first row of the
 //                                       list view ID
@@ -73,14 +87,16 @@
 // Exit code 0 on success, 1 when the window is not there (or not gone) in time,
 // 2 on a usage error.
 #include <windows.h>
-#include <shlobj.h>
+// after windows.h, which they need
 #include <commctrl.h>
-#include <richedit.h>
+#include <oleacc.h>
 #include <psapi.h>
+#include <richedit.h>
+#include <shlobj.h>
 
 #include <algorithm>
-#include <optional>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -330,6 +346,73 @@ int Usage() {
 
 }  // namespace
 
+// --- The accessibility test's reading of an accessible object -------------------------
+
+VARIANT ChildVariant(long id) {
+    VARIANT v;
+    VariantInit(&v);
+    v.vt = VT_I4;
+    v.lVal = id;
+    return v;
+}
+
+std::wstring TakeBstr(BSTR text) {
+    std::wstring s = text ? std::wstring(text, SysStringLen(text)) : L"";
+    SysFreeString(text);
+    return s;
+}
+
+std::wstring RoleText(IAccessible* acc, long id) {
+    VARIANT role;
+    VariantInit(&role);
+    if (FAILED(acc->get_accRole(ChildVariant(id), &role)) || role.vt != VT_I4) return L"?";
+    wchar_t text[128] = L"";
+    GetRoleTextW(static_cast<DWORD>(role.lVal), text, 128);
+    return text;
+}
+
+std::wstring StateText(IAccessible* acc, long id) {
+    VARIANT state;
+    VariantInit(&state);
+    if (FAILED(acc->get_accState(ChildVariant(id), &state)) || state.vt != VT_I4) return L"?";
+    std::wstring joined;
+    for (DWORD bit = 1; bit != 0 && bit <= static_cast<DWORD>(STATE_SYSTEM_VALID); bit <<= 1) {
+        if (!(static_cast<DWORD>(state.lVal) & bit)) continue;
+        wchar_t text[128] = L"";
+        GetStateTextW(bit, text, 128);
+        if (!joined.empty()) joined += L',';
+        joined += text;
+    }
+    return joined.empty() ? L"normal" : joined;
+}
+
+int AccessibleCommand(const std::wstring& command, IAccessible* acc, long child) {
+    auto name = [acc](long id) {
+        BSTR text = nullptr;
+        acc->get_accName(ChildVariant(id), &text);
+        return TakeBstr(text);
+    };
+    if (command == L"accdo") return SUCCEEDED(acc->accDoDefaultAction(ChildVariant(child))) ? 0 : 1;
+    if (command == L"accfocus") {
+        VARIANT focus;
+        VariantInit(&focus);
+        if (acc->get_accFocus(&focus) == S_OK && focus.vt == VT_I4)
+            Print(std::to_wstring(focus.lVal) + L"\t" + name(focus.lVal));
+        return 0;
+    }
+    Print(RoleText(acc, CHILDID_SELF) + L"\t" + name(CHILDID_SELF));
+    long count = 0;
+    if (FAILED(acc->get_accChildCount(&count))) return 1;
+    for (long id = 1; id <= count; ++id) {
+        BSTR description = nullptr, action = nullptr;
+        acc->get_accDescription(ChildVariant(id), &description);
+        acc->get_accDefaultAction(ChildVariant(id), &action);
+        Print(RoleText(acc, id) + L"\t" + StateText(acc, id) + L"\t" + name(id) + L"\t" +
+              TakeBstr(description) + L"\t" + TakeBstr(action));
+    }
+    return 0;
+}
+
 int wmain(int argc, wchar_t** argv) {
     if (argc < 3) return Usage();
     std::wstring command = argv[1];
@@ -464,6 +547,21 @@ int wmain(int argc, wchar_t** argv) {
         const int times = argc > 4 ? std::max(1, _wtoi(argv[4])) : 1;
         for (int i = 0; i < times; ++i)
             PressVirtualKey(hwnd, static_cast<WORD>(wcstol(argv[3], nullptr, 0)), false);
+        return 0;
+    }
+    if (command == L"chord" && argc > 4) {
+        const std::wstring mods = argv[3];
+        std::vector<WORD> held;
+        if (mods.find(L"ctrl") != std::wstring::npos) held.push_back(VK_CONTROL);
+        if (mods.find(L"alt") != std::wstring::npos) held.push_back(VK_MENU);
+        if (mods.find(L"shift") != std::wstring::npos) held.push_back(VK_SHIFT);
+        if (held.empty()) return Usage();
+        const WORD vk = static_cast<WORD>(wcstol(argv[4], nullptr, 0));
+        for (WORD m : held) SendKeyInput(m, 0, 0);
+        SendKeyInput(vk, 0, 0);
+        SendKeyInput(vk, 0, KEYEVENTF_KEYUP);
+        for (auto m = held.rbegin(); m != held.rend(); ++m) SendKeyInput(*m, 0, KEYEVENTF_KEYUP);
+        Settle(hwnd);
         return 0;
     }
     if (command == L"select" && argc > 4) {
@@ -836,6 +934,22 @@ int wmain(int argc, wchar_t** argv) {
             Print(line);
         }
         return 0;
+    }
+    // --- Commands of the accessibility test ---------------------------------------------
+    if ((command == L"access" || command == L"accfocus" || command == L"accdo") && argc > 3) {
+        HWND control = ChildById(hwnd, _wtoi(argv[3]));
+        if (!control) return 1;
+        CoInitialize(nullptr);
+        IAccessible* acc = nullptr;
+        const int rc =
+            SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                                 reinterpret_cast<void**>(&acc))) &&
+                    acc
+                ? AccessibleCommand(command, acc, argc > 4 ? _wtoi(argv[4]) : 0)
+                : 1;
+        if (acc) acc->Release();
+        CoUninitialize();
+        return rc;
     }
     return Usage();
 }
