@@ -70,7 +70,7 @@ protected:
                                  [this] { return MsImeKeyboardAccess(*keyboard, names); });
         ShowWindow(host.Handle(), SW_SHOWNOACTIVATE);
         ASSERT_EQ(AccessibleObjectFromWindow(view->Handle(), static_cast<DWORD>(OBJID_CLIENT),
-                                             IID_IAccessible, reinterpret_cast<void**>(&acc)),
+                                             __uuidof(IAccessible), reinterpret_cast<void**>(&acc)),
                   S_OK);
         ASSERT_TRUE(acc);
     }

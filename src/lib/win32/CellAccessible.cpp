@@ -53,7 +53,7 @@ public:
     // --- IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (!out) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == kIidAccessible) {
             *out = static_cast<IAccessible*>(this);
             AddRef();
             return S_OK;
@@ -310,7 +310,7 @@ private:
     IAccessible* Standard() {
         if (!owner_) return nullptr;
         if (!standard_)
-            CreateStdAccessibleObject(owner_->hwnd_, OBJID_CLIENT, IID_IAccessible,
+            CreateStdAccessibleObject(owner_->hwnd_, OBJID_CLIENT, kIidAccessible,
                                       reinterpret_cast<void**>(&standard_));
         return standard_;
     }
@@ -336,7 +336,7 @@ void CellAccessibility::Attach(HWND hwnd, std::u16string name, bool tableRole, P
 LRESULT CellAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
     if (!hwnd_ || static_cast<DWORD>(lParam) != static_cast<DWORD>(OBJID_CLIENT)) return 0;
     if (!object_) object_ = new CellAccessible(this);
-    const LRESULT answer = LresultFromObject(IID_IAccessible, wParam, object_);
+    const LRESULT answer = LresultFromObject(kIidAccessible, wParam, object_);
     // Not handed out: the system's own object answers instead.
     return FAILED(static_cast<HRESULT>(answer)) ? 0 : answer;
 }

@@ -22,6 +22,13 @@
 
 namespace tess {
 
+// IAccessible's interface id. MinGW's liboleacc.a also exports
+// IID_IAccessible, as oleacc.dll's data: referenced without dllimport, the
+// linker resolves it to the import thunk and hands COM a "GUID" made of jump
+// code, so marshalling fails with E_NOINTERFACE. __uuidof reads the id from
+// the interface's own declaration.
+inline const IID& kIidAccessible = __uuidof(IAccessible);
+
 class CellAccessible;
 
 // A window's handle on its accessible object. Answer WM_GETOBJECT with

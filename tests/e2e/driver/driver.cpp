@@ -942,8 +942,8 @@ int wmain(int argc, wchar_t** argv) {
         CoInitialize(nullptr);
         IAccessible* acc = nullptr;
         const int rc =
-            SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                                 reinterpret_cast<void**>(&acc))) &&
+            SUCCEEDED(AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                 __uuidof(IAccessible), reinterpret_cast<void**>(&acc))) &&
                     acc
                 ? AccessibleCommand(command, acc, argc > 4 ? _wtoi(argv[4]) : 0)
                 : 1;
