@@ -10,9 +10,9 @@ source "$(dirname "$0")/lib.sh"
 
 MEMO=131 STATUS=150 WORD_LIST=10 BOOK_LIST=11 LOWER_PAGES=141
 FOREIGN=1101 KANA=1103 JAPANESE=1104
-CURRENT=1001 SEARCH_BOX=1004 RESULTS=1007
+CURRENT=1001 DICTIONARY=1002 SEARCH_BOX=1004 RESULTS=1007
 ROMAJI_KEYBOARD=160 SYMBOL_GRID=204 CODE_FIELD=201
-VK_TAB=0x09 VK_RETURN=0x0D VK_SPACE=0x20 VK_ESCAPE=0x1B VK_HOME=0x24 VK_RIGHT=0x27 VK_DOWN=0x28 VK_F4=0x73 VK_F6=0x75
+VK_TAB=0x09 VK_RETURN=0x0D VK_SPACE=0x20 VK_ESCAPE=0x1B VK_HOME=0x24 VK_UP=0x26 VK_RIGHT=0x27 VK_DOWN=0x28 VK_F4=0x73 VK_F6=0x75
 DIALOG='#32770'
 
 install_image
@@ -84,10 +84,12 @@ drv gone "$DIALOG=単語登録" 5000 || fail "F4 did not register the word"
 drv key TMainFrm $VK_F6
 drv wait TSearchFrm 5000 >/dev/null || fail "F6 opened no search window"
 [[ $(drv focus TSearchFrm) == "$SEARCH_BOX" ]] || fail "the search window opened on $(drv focus TSearchFrm)"
-# The books of the current folder: "ｶﾚﾝﾄ" reached with Tab and chosen with Space.
-tab_to $CURRENT 20 TSearchFrm
-drv key TSearchFrm $VK_SPACE
-[[ $(drv checked TSearchFrm $CURRENT) == 1 ]] || fail "Space did not choose ｶﾚﾝﾄ"
+# The books of the current folder: Tab reaches the folder group at its chosen
+# button ("辞書" at first), Up chooses "ｶﾚﾝﾄ".
+tab_to $DICTIONARY 20 TSearchFrm
+drv key TSearchFrm $VK_UP
+[[ $(drv focus TSearchFrm) == "$CURRENT" && $(drv checked TSearchFrm $CURRENT) == 1 ]] ||
+    fail "Up in the folder group did not choose ｶﾚﾝﾄ"
 tab_to $SEARCH_BOX 20 TSearchFrm
 drv unicode TSearchFrm "鍵盤語"
 drv key TSearchFrm $VK_RETURN

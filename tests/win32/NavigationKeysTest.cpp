@@ -1,7 +1,7 @@
 // The dialog keys of the windows that are no dialogs, under Wine: Tab walks
 // the visible, enabled stops in creation order, into the page a tab control
-// holds, and round; Shift+Tab walks back; Esc closes a window marked for it
-// and no other.
+// holds, and round; Shift+Tab walks back; the arrows choose within a group
+// of radio buttons; Esc closes a window marked for it and no other.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -58,6 +58,30 @@ TEST(NavigationKeys, TabWalksTheStopsInOrderIntoATabControlsPageAndRound) {
 
     // Other keys are the controls' own.
     EXPECT_FALSE(HandleNavigationKey(KeyDown(GetFocus(), VK_RETURN)));
+}
+
+TEST(NavigationKeys, ArrowsMoveThroughARadioGroupAndChoose) {
+    HostWindow host;
+    ShowWindow(host.Handle(), SW_SHOW);
+    HWND first = Child(host.Handle(), L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
+    HWND second = Child(host.Handle(), L"BUTTON", BS_AUTORADIOBUTTON);
+    HWND after = Child(host.Handle(), L"BUTTON", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP);
+    SendMessageW(first, BM_SETCHECK, BST_CHECKED, 0);
+    SetFocus(first);
+
+    EXPECT_TRUE(HandleNavigationKey(KeyDown(first, VK_DOWN)));
+    EXPECT_EQ(GetFocus(), second);
+    EXPECT_EQ(SendMessageW(second, BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_EQ(SendMessageW(first, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+    // The group ends where the next begins: Down wraps round inside it.
+    EXPECT_TRUE(HandleNavigationKey(KeyDown(second, VK_DOWN)));
+    EXPECT_EQ(GetFocus(), first);
+    EXPECT_EQ(SendMessageW(after, BM_GETCHECK, 0, 0), BST_UNCHECKED);
+
+    // An arrow in any other control is the control's own.
+    HWND edit = Child(host.Handle(), L"EDIT", WS_TABSTOP);
+    SetFocus(edit);
+    EXPECT_FALSE(HandleNavigationKey(KeyDown(edit, VK_DOWN)));
 }
 
 TEST(NavigationKeys, EscClosesOnlyAWindowMarkedForIt) {

@@ -251,14 +251,37 @@ void MarkClosedByEscape(HWND window) {
     SetPropW(window, kClosedByEscape, reinterpret_cast<HANDLE>(1));
 }
 
+namespace {
+
+// An arrow on a radio button moves to the next button of its group and
+// chooses it, as in a dialog: Tab reaches only the chosen button of a group.
+bool MoveInRadioGroup(const MSG& msg) {
+    const bool back = msg.wParam == VK_UP || msg.wParam == VK_LEFT;
+    if (!back && msg.wParam != VK_DOWN && msg.wParam != VK_RIGHT) return false;
+    if (GetFocus() != msg.hwnd || !(SendMessageW(msg.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+        return false;
+    HWND parent = GetParent(msg.hwnd);
+    HWND next = parent ? GetNextDlgGroupItem(parent, msg.hwnd, back) : nullptr;
+    if (!next || next == msg.hwnd || !(SendMessageW(next, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON))
+        return false;
+    SetFocus(next);
+    if ((GetWindowLongW(next, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON &&
+        SendMessageW(next, BM_GETCHECK, 0, 0) != BST_CHECKED)
+        SendMessageW(next, BM_CLICK, 0, 0);
+    return true;
+}
+
+}  // namespace
+
 bool HandleNavigationKey(const MSG& msg) {
-    if (msg.message != WM_KEYDOWN || (msg.wParam != VK_TAB && msg.wParam != VK_ESCAPE)) return false;
+    if (msg.message != WM_KEYDOWN) return false;
     if (GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
     HWND root = GetAncestor(msg.hwnd, GA_ROOT);
     if (!root) return false;
     wchar_t className[16] = L"";
     GetClassNameW(root, className, 16);
     if (lstrcmpW(className, L"#32770") == 0) return false;  // the dialog manager's own
+    if (msg.wParam != VK_TAB && msg.wParam != VK_ESCAPE) return MoveInRadioGroup(msg);
     HWND focus = GetFocus();
     if (!focus || (focus != root && !IsChild(root, focus))) return false;
     HWND combo = FocusedCombo(focus);

@@ -43,7 +43,8 @@ void PlaceChild(HWND child, int x, int y, int width, int height, UINT flags = 0)
 // to the next or previous visible, enabled control with WS_TABSTOP, in
 // creation order, into the pages of tab controls (the multi-line input area
 // gives Tab up too, as a form's memo does that takes no tabs); Esc closes a window marked with
-// MarkClosedByEscape, once no drop-down list is open. True when `msg` was
+// MarkClosedByEscape, once no drop-down list is open; the arrows move
+// through a group of radio buttons and choose. True when `msg` was
 // such a key and was handled: the message loop drops it.
 bool HandleNavigationKey(const MSG& msg);
 void MarkClosedByEscape(HWND window);
