@@ -1,8 +1,9 @@
 # The program from the keyboard alone, as a learner who cannot use a mouse
 # does it: no click anywhere. Tab walks the main window's controls to the
 # book list, Enter opens a book, F4 registers a word typed with a trigger
-# key, F6 finds it and Esc closes the search window. Every dialog the menus
-# open is reached with Alt and the arrow keys and shut with Esc. The
+# key, F5 opens it for editing, F6 finds it and Esc closes the search
+# window. Every dialog the menus open is reached with Alt and the arrow keys
+# (or the item's access key) and shut with Esc. The
 # keyboards and the symbol grid are read through their accessible objects
 # by the driver, which knows nothing of the program's code, and the grid's
 # cursor moves with the arrow keys and types with Enter.
@@ -12,7 +13,7 @@ MEMO=131 STATUS=150 WORD_LIST=10 BOOK_LIST=11 LOWER_PAGES=141
 FOREIGN=1101 KANA=1103 JAPANESE=1104
 CURRENT=1001 DICTIONARY=1002 SEARCH_BOX=1004 RESULTS=1007
 ROMAJI_KEYBOARD=160 SYMBOL_GRID=204 CODE_FIELD=201
-VK_TAB=0x09 VK_RETURN=0x0D VK_SPACE=0x20 VK_ESCAPE=0x1B VK_HOME=0x24 VK_UP=0x26 VK_RIGHT=0x27 VK_DOWN=0x28 VK_F4=0x73 VK_F6=0x75
+VK_TAB=0x09 VK_RETURN=0x0D VK_SPACE=0x20 VK_ESCAPE=0x1B VK_HOME=0x24 VK_UP=0x26 VK_RIGHT=0x27 VK_DOWN=0x28 VK_F4=0x73 VK_F5=0x74 VK_F6=0x75
 DIALOG='#32770'
 
 install_image
@@ -80,6 +81,13 @@ drv gone "$DIALOG=単語登録" 5000 || fail "F4 did not register the word"
 [[ $(utx_lines "$BOOK" | tail -n 1) == '"ง","","ンゴー","鍵盤語","","",""' ]] ||
     fail "the book ends with '$(utx_lines "$BOOK" | tail -n 1)'"
 
+# F5 edits the chosen word; Esc leaves it as it was.
+drv key TMainFrm $VK_F5
+wait_dialog "単語編集"
+[[ $(drv focus "$DIALOG=単語編集") != 0 ]] || fail "'単語編集' opened with the focus on no control"
+drv key "$DIALOG=単語編集" $VK_ESCAPE
+drv gone "$DIALOG=単語編集" 5000 || fail "Esc did not close '単語編集'"
+
 # --- F6 finds it; Esc closes the search window -------------------------------------------
 drv key TMainFrm $VK_F6
 drv wait TSearchFrm 5000 >/dev/null || fail "F6 opened no search window"
@@ -111,19 +119,28 @@ open_menu_item() {
     drv key TMainFrm $VK_RETURN
 }
 # menu_dialog LETTER-VK DOWNS TITLE: opens it, checks the focus is inside, shuts it with Esc.
+# DOWNS may be "key:VK", an access key pressed in the open menu instead.
 menu_dialog() {
-    open_menu_item "$1" "$2"
+    if [[ $2 == key:* ]]; then
+        drv activate TMainFrm
+        drv chord TMainFrm alt "$1"
+        drv key TMainFrm "${2#key:}"
+    else
+        open_menu_item "$1" "$2"
+    fi
     wait_dialog "$3"
     [[ $(drv focus "$DIALOG=$3") != 0 ]] || fail "'$3' opened with the focus on no control"
     screenshot "keyboard-only-$(echo "$3" | md5sum | cut -c1-6)"
     drv key "$DIALOG=$3" $VK_ESCAPE
     drv gone "$DIALOG=$3" 5000 || fail "Esc did not close '$3'"
 }
-VK_W=0x57 VK_O=0x4F VK_T=0x54 VK_H=0x48
+VK_W=0x57 VK_O=0x4F VK_T=0x54 VK_H=0x48 VK_J=0x4A
 menu_dialog $VK_W 0 "単語帳の新規作成"
 menu_dialog $VK_W 1 "単語帳のプロパティ変更"
 menu_dialog $VK_W 3 "グループ名の編集"
+menu_dialog $VK_W key:$VK_J "ジャンプ"
 menu_dialog $VK_O 0 "設定"
+menu_dialog $VK_T 0 "記号データベース"
 menu_dialog $VK_T 1 "候補エディタ"
 menu_dialog $VK_T 2 "一覧HTML作成ツール"
 menu_dialog $VK_T 3 "単語帳変換ツール"
@@ -149,5 +166,7 @@ drv key TMainFrm $VK_RIGHT
 [[ $(drv accfocus TMainFrm $SYMBOL_GRID | cut -f1) == 2 ]] ||
     fail "Right moved the accessible focus to '$(drv accfocus TMainFrm $SYMBOL_GRID)'"
 screenshot keyboard-only-grid
+drv key TMainFrm $VK_RETURN
+[[ $(drv text TMainFrm $MEMO) == "ข" ]] || fail "Enter on the grid's second cell typed '$(drv text TMainFrm $MEMO)'"
 
 close_and_wait
