@@ -2,6 +2,8 @@
 //   vs  std::sort of the same column's texts (copied each run, as the sort
 //       of the book has them to hand).
 // The foreign-word column sorts without case; the Japanese column as it is.
+// Sorting the foreign-word column in dictionary order (a key made per word)
+//   vs  the same sort in code-point order.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -26,7 +28,8 @@ std::vector<WordEntry> MakeEntries() {
     for (int i = 0; i < kEntries; ++i) {
         const std::u16string n = Utf8ToUtf16(std::to_string((i * 7919) % kEntries));
         WordEntry e;
-        e.foreignWord = u"คำ" + n + (i % 2 ? u"Ab" : u"aB");
+        // A third begin with a leading vowel, which dictionary order moves.
+        e.foreignWord = (i % 3 ? u"คำ" : u"เคา") + n + (i % 2 ? u"Ab" : u"aB");
         e.phonetic = u"kʰam" + n;
         e.kana = u"カム" + n;
         e.japanese = u"言葉" + n;
@@ -49,11 +52,12 @@ Fixture& Big() {
     return fixture;
 }
 
-void SortColumn(benchmark::State& state, int column) {
+void SortColumn(benchmark::State& state, int column, bool dictionaryOrder = false) {
     Fixture& f = Big();
     WordListModel list;
     list.Store().Load(f.platform, kFolder, u"big.utx");
     list.SetForeignFirst(true);
+    list.SetDictionaryOrder(dictionaryOrder);
     for (auto _ : state) {
         list.SortByColumn(column, f.platform);
         benchmark::DoNotOptimize(list.Row(0));
@@ -75,6 +79,9 @@ void BaselineSort(benchmark::State& state, std::u16string WordEntry::*field) {
 
 void BM_WordListSortJapanese(benchmark::State& state) { SortColumn(state, 4); }
 void BM_WordListSortForeign(benchmark::State& state) { SortColumn(state, 0); }
+void BM_WordListSortForeignDictionary(benchmark::State& state) {
+    SortColumn(state, 0, true);
+}
 void BM_StdSortJapaneseKeys(benchmark::State& state) { BaselineSort(state, &WordEntry::japanese); }
 void BM_StdSortForeignKeys(benchmark::State& state) { BaselineSort(state, &WordEntry::foreignWord); }
 
@@ -82,10 +89,11 @@ BENCHMARK(BM_WordListSortJapanese)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdSortJapaneseKeys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordListSortForeign)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StdSortForeignKeys)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordListSortForeignDictionary)->Unit(benchmark::kMillisecond);
 
-const bool kRatios =
-    bench::RegisterRatio("BM_WordListSortJapanese", "BM_StdSortJapaneseKeys") &&
-    bench::RegisterRatio("BM_WordListSortForeign", "BM_StdSortForeignKeys");
+const bool kRatios = bench::RegisterRatio("BM_WordListSortJapanese", "BM_StdSortJapaneseKeys") &&
+                     bench::RegisterRatio("BM_WordListSortForeign", "BM_StdSortForeignKeys") &&
+                     bench::RegisterRatio("BM_WordListSortForeignDictionary", "BM_WordListSortForeign");
 
 }  // namespace
 }  // namespace tess

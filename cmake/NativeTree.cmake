@@ -28,6 +28,14 @@ function(tessaline_native_flavour suffix label)
 endfunction()
 
 tessaline_native_flavour("" native)
+
+# Generated sources that must match their generators (each has `--check`).
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_Interpreter_FOUND)
+  add_test(NAME native.generated.dictionary_order_tables
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/unicode/make_dictionary_order.py --check)
+  set_tests_properties(native.generated.dictionary_order_tables PROPERTIES LABELS native)
+endif()
 tessaline_native_flavour("_sanitize" sanitize ${SANITIZE_FLAGS})
 
 # Benchmarks: built (so they never rot), run by hand or by bench/run.sh.

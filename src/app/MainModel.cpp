@@ -194,11 +194,10 @@ bool MainModel::ApplySettingsDialog(const Settings& chosen) {
 
 bool MainModel::ApplyChosenFlags(const Settings& chosen) {
     Settings& s = settings_;
-    for (bool Settings::*flag : {&Settings::ResetInputFlg, &Settings::LastVisibleFlg,
-                                 &Settings::RegCopyFlg, &Settings::RegClearFlg,
-                                 &Settings::NoSampleFlg, &Settings::TransClearFlg,
-                                 &Settings::AutoTransFlg, &Settings::MediaPlayerFlg,
-                                 &Settings::TblOWFlg})
+    for (bool Settings::*flag :
+         {&Settings::ResetInputFlg, &Settings::LastVisibleFlg, &Settings::RegCopyFlg, &Settings::RegClearFlg,
+          &Settings::NoSampleFlg, &Settings::TransClearFlg, &Settings::AutoTransFlg,
+          &Settings::MediaPlayerFlg, &Settings::TblOWFlg, &Settings::DicSortFlg})
         s.*flag = chosen.*flag;
     // The table folder follows SysTblFlg only at the next start.
     if (chosen.SysTblFlg == s.SysTblFlg) return false;

@@ -17,27 +17,28 @@ constexpr std::array<std::u16string_view, kSettingsPageCount> kPageCaptions = {
     u"単語帳", u"全般", u"フォント", u"ファイル", u"色", u"タイマー設定",
 };
 
-constexpr std::array<FlagCheckRow, 10> kFlagChecks = {{
+constexpr std::array<FlagCheckRow, 11> kFlagChecks = {{
     {SettingsCheck::ResetInput, SettingsPage::WordBook,
      u"リセットインプット　（ダブルクリック時に入力エリアをクリアする）", &Settings::ResetInputFlg},
     {SettingsCheck::LastVisible, SettingsPage::WordBook,
      u"最下行表示　（単語帳をロードしたとき最下行を表示する）", &Settings::LastVisibleFlg},
     {SettingsCheck::RegCopy, SettingsPage::WordBook,
      u"単語登録時コピー　（単語登録の際、主画面からコピーする）", &Settings::RegCopyFlg},
-    {SettingsCheck::RegClear, SettingsPage::WordBook,
-     u"単語登録後クリア　（単語登録後、主画面をクリアする）", &Settings::RegClearFlg},
-    {SettingsCheck::NoSample, SettingsPage::WordBook,
-     u"サンプル単語帳の更新不要　（バージョンアップ時）", &Settings::NoSampleFlg},
-    {SettingsCheck::TransClear, SettingsPage::General,
-     u"転送後クリア　（文字転送後入力エリアをクリアする）", &Settings::TransClearFlg},
-    {SettingsCheck::AutoTrans, SettingsPage::General,
-     u"オート転送モード（転送対象を自動で判断する）", &Settings::AutoTransFlg},
+    {SettingsCheck::RegClear, SettingsPage::WordBook, u"単語登録後クリア　（単語登録後、主画面をクリアする）",
+     &Settings::RegClearFlg},
+    {SettingsCheck::NoSample, SettingsPage::WordBook, u"サンプル単語帳の更新不要　（バージョンアップ時）",
+     &Settings::NoSampleFlg},
+    {SettingsCheck::DicSort, SettingsPage::WordBook, u"辞書順で並べ替える", &Settings::DicSortFlg},
+    {SettingsCheck::TransClear, SettingsPage::General, u"転送後クリア　（文字転送後入力エリアをクリアする）",
+     &Settings::TransClearFlg},
+    {SettingsCheck::AutoTrans, SettingsPage::General, u"オート転送モード（転送対象を自動で判断する）",
+     &Settings::AutoTransFlg},
     {SettingsCheck::SysTbl, SettingsPage::General, u"システムテーブルを用いる（読み込み専用）",
      &Settings::SysTblFlg},
     {SettingsCheck::MediaPlayer, SettingsPage::General,
      u"音声ファイルを再生する　（WindowsMediaPlayerを用い再生する）", &Settings::MediaPlayerFlg},
-    {SettingsCheck::TblOW, SettingsPage::General,
-     u"バージョンアップ時にユーザーテーブルも書換える", &Settings::TblOWFlg},
+    {SettingsCheck::TblOW, SettingsPage::General, u"バージョンアップ時にユーザーテーブルも書換える",
+     &Settings::TblOWFlg},
 }};
 
 constexpr std::array<TrackBarRow, kLookBarCount> kLookBars = {{

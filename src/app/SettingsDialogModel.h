@@ -84,10 +84,11 @@ enum class SettingsCheck {
     SizeLock,       // CheckBox13 "文字サイズを固定する"
     ChangeLook,     // CheckBox1 "変更する": the word list's track bars
     DeleteFiles,    // CheckBox10: enables "すべてを削除する"
+    DicSort,        // "辞書順で並べ替える": last, so the others keep their control ids
 };
-inline constexpr int kSettingsCheckCount = 14;
+inline constexpr int kSettingsCheckCount = 15;
 
-// The ten check boxes that show a flag as it is, in page order.
+// The eleven check boxes that show a flag as it is, in page order.
 struct FlagCheckRow {
     SettingsCheck check;
     SettingsPage page;

@@ -94,6 +94,7 @@ constexpr SettingKey kKeys[] = {
     {u"AutoDoorFlg", FlagKey{&Settings::AutoDoorFlg, true}},
     {u"DispFSizeLockFlg", FlagKey{&Settings::DispFSizeLockFlg, false}},
     {u"AutoTransFlg", FlagKey{&Settings::AutoTransFlg, false}},
+    {u"DicSortFlg", FlagKey{&Settings::DicSortFlg, false}},
 };
 
 // The usual faces of the scripts whose fonts differ between Windows versions:

@@ -116,6 +116,9 @@ struct Settings {
     bool AutoDoorFlg = false;
     bool DispFSizeLockFlg = false;
     bool AutoTransFlg = false;
+    // The word list's column sort in dictionary order (wordbook/DictionaryOrder.h);
+    // off, and absent from older files, it sorts by code point.
+    bool DicSortFlg = false;
 
     bool operator==(const Settings&) const = default;
 };

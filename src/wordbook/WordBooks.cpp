@@ -285,6 +285,7 @@ void WordBooks::WordColumnClicked(int column) {
             return platform_.ShowMessage(question, MessageKind::Question, MessageButtons::YesNo);
         });
     if (answer != MessageAnswer::Yes) return;
+    list_.SetDictionaryOrder(settings_.DicSortFlg);
     list_.SortByColumn(column, platform_);
     port_->SetWordRowCount(list_.RowCount());
     if (!SaveWordBook()) {

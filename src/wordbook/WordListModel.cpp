@@ -7,6 +7,7 @@
 
 #include "lib/TextConv.h"
 #include "lib/TextFile.h"
+#include "wordbook/DictionaryOrder.h"
 
 namespace tess {
 
@@ -117,21 +118,31 @@ bool WordListModel::SortByColumn(int column, Platform& platform) {
     sign = -sign;
 
     std::vector<WordEntry>& entries = store_.Book().entries;
-    // The foreign word sorts without case in whichever column shows it;
-    // every other column compares its text as it is.
-    const bool foldCase = FontOf(column) == CellFontKind::Foreign;
-    std::vector<std::u16string> folded;
+    // In code-point order the foreign word sorts without case in whichever
+    // column shows it, and every other column compares its text as it is.
+    // Dictionary order has case as its last level, and the Japanese column
+    // weighs the kana column's reading where the entry has one (a kanji's
+    // code point says nothing of how the word reads).
+    const bool foldCase = !dictionaryOrder_ && FontOf(column) == CellFontKind::Foreign;
+    std::vector<std::u16string> made;
     if (foldCase) {
-        folded.reserve(entries.size());
-        for (const WordEntry& e : entries) folded.push_back(platform.LowerCase(e.foreignWord));
+        made.reserve(entries.size());
+        for (const WordEntry& e : entries) made.push_back(platform.LowerCase(e.foreignWord));
+    } else if (dictionaryOrder_) {
+        made.reserve(entries.size());
+        for (const WordEntry& e : entries) {
+            const std::u16string* field = FieldOf(e, column, foreignFirst_);
+            if (field == &e.japanese && !e.kana.empty()) field = &e.kana;
+            made.push_back(DictionaryKey(*field));
+        }
     }
     // Sort (key, position) pairs, then move each entry once: entries are
     // seven strings, too heavy to shuffle inside the sort.
     std::vector<std::pair<std::u16string_view, std::uint32_t>> keys;
     keys.reserve(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        keys.emplace_back(foldCase ? std::u16string_view(folded[i])
-                                   : std::u16string_view(*FieldOf(entries[i], column, foreignFirst_)),
+        keys.emplace_back(!made.empty() ? std::u16string_view(made[i])
+                                        : std::u16string_view(*FieldOf(entries[i], column, foreignFirst_)),
                           static_cast<std::uint32_t>(i));
     }
     if (sign > 0) {

@@ -94,6 +94,10 @@ public:
     // descending. Negates the column's sign and sorts the book's entries by
     // it; false (and nothing changes) for the number column.
     bool SortByColumn(int column, Platform& platform);
+    // Whether SortByColumn sorts in dictionary order (DictionaryOrder.h)
+    // instead of code-point order.
+    bool DictionaryOrder() const { return dictionaryOrder_; }
+    void SetDictionaryOrder(bool on) { dictionaryOrder_ = on; }
 
     // --- Double-click and audio ------------------------------------------------------
     WordCopy CopyOf(std::size_t row) const;
@@ -107,6 +111,7 @@ public:
 private:
     WordBookStore store_;
     bool foreignFirst_ = false;
+    bool dictionaryOrder_ = false;
     std::array<int, kWordColumnCount> signs_ = {1, 1, 1, 1, 1, 1, 1, 1};
     std::u16string lastPlayedAudio_;
 };

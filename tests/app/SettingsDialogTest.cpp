@@ -74,7 +74,7 @@ TEST(SettingsDialogLoad, EveryControlShowsItsSetting) {
     struct Case {
         const char* what;
         Lines file;
-        // CheckBox2, 3, 4, 5, 12, 6, 14, 7, 8, 11, 9, 13, 1, 10 (SettingsCheck order)
+        // CheckBox2, 3, 4, 5, 12, 6, 14, 7, 8, 11, 9, 13, 1, 10, 辞書順 (SettingsCheck order)
         std::vector<bool> checks;
         Texts fonts, sizes, files, colors;
         std::array<int, 2> timers;
@@ -84,7 +84,8 @@ TEST(SettingsDialogLoad, EveryControlShowsItsSetting) {
     const Case cases[] = {
         {"the defaults",
          {},
-         {false, false, true, true, false, false, false, false, true, true, false, false, false, false},
+         {false, false, true, true, false, false, false, false, true, true, false, false, false, false,
+          false},
          // Myanmar and Lao fonts: the installed second choices; Khmer UI is not listed.
          {u"Segoe UI", u"Tahoma", u"Myanmar Text", u"DokChampa", u"Khmer UI"},
          {u"16", u"18", u"16"},
@@ -95,9 +96,9 @@ TEST(SettingsDialogLoad, EveryControlShowsItsSetting) {
          {u"ResetInputFlg,1", u"RegCopyFlg,0", u"SysTblFlg,1", u"AutoTransFlg,1", u"FontMode,1",
           u"DispFSizeLockFlg,1", u"DispMainFSize,30", u"DispSubFSize,5", u"UsrSubFontSize,11",
           u"UsrSubFont,\"Gulim\"", u"ThaiFont,\"Leelawadee UI\"", u"LaosFont,\"Phetsarath\"",
-          u"MyanmarFont,\"Tahoma\"", u"PhCandFile,\"CandMine.csv\"", u"CandBg,#000000",
-          u"BandBg,#12AB9F", u"TrTimer,5", u"PaTimer,900"},
-         {true, false, false, true, false, false, true, true, true, true, true, true, false, false},
+          u"MyanmarFont,\"Tahoma\"", u"PhCandFile,\"CandMine.csv\"", u"CandBg,#000000", u"BandBg,#12AB9F",
+          u"TrTimer,5", u"PaTimer,900", u"DicSortFlg,1"},
+         {true, false, false, true, false, false, true, true, true, true, true, true, false, false, true},
          // Fonts that are not listed show the box's fallback.
          {u"Segoe UI", u"Leelawadee UI", u"Tahoma", u"Lao UI", u"Khmer UI"},
          {u"11", u"30", u"5"},
@@ -107,7 +108,8 @@ TEST(SettingsDialogLoad, EveryControlShowsItsSetting) {
          {10, 500}},
         {"FontMode other than 0 and 1 leaves the box unchecked",
          {u"FontMode,2"},
-         {false, false, true, true, false, false, false, false, true, true, false, false, false, false},
+         {false, false, true, true, false, false, false, false, true, true, false, false, false, false,
+          false},
          {u"Segoe UI", u"Tahoma", u"Myanmar Text", u"DokChampa", u"Khmer UI"},
          {u"16", u"18", u"16"},
          kDefaultFiles,

@@ -141,6 +141,25 @@ TEST_F(WordBooksTest, SortAsksFirstAndRewritesTheFileInTheNewOrder) {
     EXPECT_EQ(after[4], before[3]);
 }
 
+TEST_F(WordBooksTest, WithDictionaryOrderOnTheFileIsRewrittenInThatOrder) {
+    // The same book, rewritten before it is opened.
+    PutBook(world.folders.ThaiBookFolder, u"greet.utx", u"あいさつ",
+            {Word(u"ไก่", u"kàj", u"鶏"), Word(u"ขา", u"kʰǎː", u"脚"), Word(u"แก", u"kɛː", u"あなた"),
+             Word(u"กา", u"kaː", u"烏")});
+    world.model.settings().DicSortFlg = true;
+    OpenGreetings();
+    for (int click = 0; click < 2; ++click) {  // descending, then ascending
+        world.fake.scriptedAnswers = {MessageAnswer::Yes};
+        books().WordColumnClicked(0);
+    }
+    WordBookStore reread;
+    ASSERT_EQ(reread.Load(world.fake, world.folders.ThaiBookFolder, u"greet.utx").result,
+              WordBookLoadResult::Loaded);
+    std::vector<std::u16string> order;
+    for (const WordEntry& e : reread.Book().entries) order.push_back(e.foreignWord);
+    EXPECT_EQ(order, (std::vector<std::u16string>{u"กา", u"แก", u"ไก่", u"ขา"}));
+}
+
 TEST_F(WordBooksTest, DirectionSwitchSwapsWidthsAndCaptions) {
     OpenGreetings();
     view().widths[0] = 150;

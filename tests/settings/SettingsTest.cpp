@@ -96,6 +96,7 @@ const Lines kDefaultFile = {
     u"AutoDoorFlg,1",
     u"DispFSizeLockFlg,0",
     u"AutoTransFlg,0",
+    u"DicSortFlg,0",
 };
 
 // A record in which every field differs from its default.
@@ -179,6 +180,7 @@ Settings ChangedEverywhere() {
     s.AutoDoorFlg = false;
     s.DispFSizeLockFlg = true;
     s.AutoTransFlg = true;
+    s.DicSortFlg = true;
     return s;
 }
 
@@ -286,6 +288,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Settings& s) { EXPECT_EQ(s.UnderHeight, 296); }},
         ReadCase{"UnderHeightRead", "UnderHeight,300\r\n",
                  [](const Settings& s) { EXPECT_EQ(s.UnderHeight, 300); }},
+        // A file from before dictionary order sorts as it always did.
+        ReadCase{"DicSortFlgAbsentFromAnOlderFile", "EiwaFlg,1\r\nAutoTransFlg,1\r\n",
+                 [](const Settings& s) { EXPECT_FALSE(s.DicSortFlg); }},
+        ReadCase{"DicSortFlgRead", "DicSortFlg,1\r\n", [](const Settings& s) { EXPECT_TRUE(s.DicSortFlg); }},
         ReadCase{"FontPanelWidthRaisedTo193", "FontPanelWidth,100\r\n",
                  [](const Settings& s) { EXPECT_EQ(s.FontPanelWidth, 193); }},
         ReadCase{"FontPanelWidthAbove193", "FontPanelWidth,240\r\n",

@@ -96,6 +96,52 @@ TEST_F(WordListModelTest, OnlyTheForeignWordSortsWithoutCase) {
     }
 }
 
+TEST_F(WordListModelTest, DictionaryOrderOnlyWhenAskedAndTheJapaneseColumnByItsReading) {
+    auto word = [](std::u16string foreign, std::u16string japanese, std::u16string kana) {
+        WordEntry e = Word(std::move(foreign), std::move(japanese));
+        e.kana = std::move(kana);
+        return e;
+    };
+    const std::vector<WordEntry> book = {
+        word(u"ชา", u"茶", u"ちゃ"),     word(u"เกาะ", u"島", u"しま"),
+        word(u"ใกล้", u"近い", u""),  // no reading: its own text decides
+        word(u"ไก่", u"鶏", u"ニワトリ"), word(u"กา", u"烏", u"からす"),
+    };
+    // The foreign words in ascending order (the second click) of a column.
+    struct Case {
+        bool dictionary, foreignFirst;
+        int column;
+        std::vector<std::u16string> order;
+    };
+    for (const Case& c : {
+             // Off, as always: by code point, every leading vowel after every
+             // consonant, and the Japanese column by its kanji: 島 烏 茶 近 鶏.
+             Case{false, true, 0, {u"กา", u"ชา", u"เกาะ", u"ใกล้", u"ไก่"}},
+             Case{false, true, 4, {u"เกาะ", u"กา", u"ชา", u"ใกล้", u"ไก่"}},
+             Case{false, false, 0, {u"เกาะ", u"กา", u"ชา", u"ใกล้", u"ไก่"}},
+             // On: เกาะ, ใกล้ and ไก่ under ก; the Japanese column by the
+             // readings からす しま ちゃ ニワトリ, then 近い, which has none.
+             Case{true, true, 0, {u"กา", u"เกาะ", u"ใกล้", u"ไก่", u"ชา"}},
+             Case{true, true, 4, {u"กา", u"เกาะ", u"ชา", u"ไก่", u"ใกล้"}},
+             Case{true, false, 0, {u"กา", u"เกาะ", u"ชา", u"ไก่", u"ใกล้"}},
+             Case{true, false, 3, {u"ใกล้", u"กา", u"เกาะ", u"ชา", u"ไก่"}},  // no reading first
+         }) {
+        list = WordListModel();
+        Open(book);
+        list.SetForeignFirst(c.foreignFirst);
+        list.SetDictionaryOrder(c.dictionary);
+        ASSERT_TRUE(list.SortByColumn(c.column, fake));
+        std::vector<std::u16string> order;
+        for (std::size_t r = 0; r < list.RowCount(); ++r) order.push_back(list.Row(r).foreignWord);
+        EXPECT_EQ(order, std::vector<std::u16string>(c.order.rbegin(), c.order.rend()))
+            << "descending: " << c.dictionary << c.foreignFirst << " column " << c.column;
+        ASSERT_TRUE(list.SortByColumn(c.column, fake));
+        order.clear();
+        for (std::size_t r = 0; r < list.RowCount(); ++r) order.push_back(list.Row(r).foreignWord);
+        EXPECT_EQ(order, c.order) << c.dictionary << c.foreignFirst << " column " << c.column;
+    }
+}
+
 TEST_F(WordListModelTest, TextColourIsTheValidCodeElseTheDefault) {
     Open({Word(u"a", u"", u"", u"#FF0000"), Word(u"b", u"", u"", u"#ff0000"),
           Word(u"c", u"", u"", u"#F00")});
