@@ -40,6 +40,9 @@ detail_shows() { [[ $(drv text TSearchFrm $DETAIL_FOREIGN) == "$1" ]]; }
 
 start_and_wait
 close_and_wait
+# The sample books leave the Thai folder (they name the days of the week too),
+# so the hits below are those of the two books written here.
+rm -f "$DOCUMENTS_DIR"/bookA/*.utx
 # Two books in the Thai folder: "水曜日" is a whole field of the first (its
 # second word, after a line that is no entry) and part of a field of the second.
 write_book "$DOCUMENTS_DIR/bookA/e2e_day.utx" "E2E曜日" "" "" \

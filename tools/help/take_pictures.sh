@@ -97,8 +97,9 @@ screenshot settings
 drv click '#32770=設定' 2
 drv gone '#32770=設定' 5000 || fail "the settings stayed open"
 
-# word-book-open: "タイ語 食べ物・飲み物", the fourth book (rows of 21 pixels).
-drv clickin TMainFrm $BOOK_LIST 40 $((34 + 3 * 21))
+# word-book-open: "タイ語 食べ物・飲み物", found by its title.
+read -r x y < <(drv listrow TMainFrm $BOOK_LIST 'タイ語 食べ物・飲み物') || fail "the food book is not listed"
+drv clickin TMainFrm $BOOK_LIST "$x" "$y"
 wait_door "←"
 [[ $(drv statustext TMainFrm $STATUS 0) == *"食べ物・飲み物"* ]] ||
     fail "the book opened is '$(drv statustext TMainFrm $STATUS 0)'"
