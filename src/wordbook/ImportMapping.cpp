@@ -135,6 +135,15 @@ std::u16string WithBookLineBreaks(std::u16string_view text) {
     return out;
 }
 
+// Whether a field holds more than blanks and line breaks: a "#$0D" typed in
+// the file counts as the line break it stands for, so a word reads the same
+// whether its line break came as "#$0D" or as a real one.
+bool HasWordText(std::u16string_view field) {
+    std::u16string text(field);
+    ReplaceAll(text, kBookLineBreak, u"");
+    return !TrimBlanks(text).empty();
+}
+
 // The audio cell taken apart: its "[sound:...]" names in order, and the
 // text around them.
 struct SoundCell {
@@ -282,13 +291,13 @@ ImportedRow ImportRow(const DelimitedRow& row, std::span<const ImportTarget> tar
         if (!entry.note.empty()) entry.note += u'\n';
         entry.note += piece;
     }
-    if (TrimBlanks(entry.foreignWord).empty() && TrimBlanks(entry.japanese).empty()) {
-        result.reason = RowRejection::NoWord;
-        return result;
-    }
     for (std::u16string* field :
          {&entry.foreignWord, &entry.phonetic, &entry.kana, &entry.japanese, &entry.note, &entry.audioFile}) {
         *field = DecodeQuotes(WithBookLineBreaks(*field));
+    }
+    if (!HasWordText(entry.foreignWord) && !HasWordText(entry.japanese)) {
+        result.reason = RowRejection::NoWord;
+        return result;
     }
     result.entry = std::move(entry);
     return result;

@@ -27,9 +27,9 @@
 // colour is empty.
 //
 // A row does not become a word when it is empty (every cell blank), when it
-// has neither a foreign word nor Japanese (both blank), when a cell is
-// longer than kMaxImportFieldLength, or when it had more columns than the
-// reader keeps.
+// has neither a foreign word nor Japanese (both blank or line breaks alone),
+// when a cell is longer than kMaxImportFieldLength, or when it had more
+// columns than the reader keeps.
 #pragma once
 
 #include <cstddef>

@@ -127,10 +127,12 @@ TEST(WordImportTest, ColumnCaptionsAndPreview) {
     EXPECT_EQ(ImportTargetCaption(T::Unassigned), u"（割り当てなし）");
 }
 
+// Line 5's Japanese is a "#$0D" typed in the file: a line break alone, no
+// word (the Anki export writes it back as a real line break).
 TEST(WordImportTest, RowsThatGiveNoWordAreListedByLine) {
     ImportWorld w;
-    std::optional<WordImport> import =
-        w.Open("ไก่,鶏,\n\n,,\n,,メモ\nข," + std::string(kMaxImportFieldLength + 1, 'x') + "\nค,牛,\n");
+    std::optional<WordImport> import = w.Open("ไก่,鶏,\n\n,,\n,,メモ\n,#$0D,メモ\nข," +
+                                              std::string(kMaxImportFieldLength + 1, 'x') + "\nค,牛,\n");
     ASSERT_TRUE(import);
     for (std::size_t c = 0; c < 3; ++c)
         import->SetTarget(c, std::vector<T>{T::Foreign, T::Japanese, T::Kana}[c]);
@@ -140,13 +142,14 @@ TEST(WordImportTest, RowsThatGiveNoWordAreListedByLine) {
     EXPECT_EQ(conversion.rejected, (std::vector<RejectedLine>{{2, RowRejection::Empty},
                                                               {3, RowRejection::Empty},
                                                               {4, RowRejection::NoWord},
-                                                              {5, RowRejection::FieldTooLong}}));
+                                                              {5, RowRejection::NoWord},
+                                                              {6, RowRejection::FieldTooLong}}));
 
     ASSERT_TRUE(import->ImportAsNewBook(w.platform, kBooks));
     EXPECT_EQ(w.LastMessage(), u"「words.csv」から2語を読み込み、単語帳「" + kBooks +
                                    u"\\words.utx」を作成しました。\r\n\r\n読み込まなかった行："
-                                   u"\r\n空の行：2, 3行目\r\n外国語も日本語もない行：4行目"
-                                   u"\r\n長すぎる欄（10000文字を超える）がある行：5行目");
+                                   u"\r\n空の行：2, 3行目\r\n外国語も日本語もない行：4, 5行目"
+                                   u"\r\n長すぎる欄（10000文字を超える）がある行：6行目");
     EXPECT_EQ(w.platform.messages.back().kind, MessageKind::Warning);
 }
 
