@@ -1,8 +1,11 @@
 #include "wordbook/DelimitedReader.h"
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "lib/TextFile.h"
+#include "lib/WholeNumber.h"
 #include "wordbook/HtmlFieldText.h"
 
 namespace tess {
@@ -132,6 +135,15 @@ char16_t GuessSeparator(std::u16string_view text, std::size_t pos) {
         if (seen[k]) return kCandidates[k];
     }
     return u'\t';
+}
+
+// The caption of a column Anki names in a "#<what> column:N" header.
+std::u16string_view MetaColumnCaption(std::u16string_view key) {
+    if (key == u"tags column") return u"タグ";
+    if (key == u"deck column") return u"デッキ";
+    if (key == u"notetype column") return u"ノートタイプ";
+    if (key == u"guid column") return u"GUID";
+    return {};
 }
 
 std::vector<std::u16string> SplitCaptions(std::u16string_view value, char16_t separator) {
@@ -284,6 +296,7 @@ DelimitedFile ReadDelimited(Platform& platform, const Bytes& bytes, const Delimi
     std::size_t pos = 0, line = 1;
     std::u16string key, value, columns;
     bool haveColumns = false;
+    std::vector<std::pair<std::size_t, std::u16string_view>> metaColumns;
     while (pos < text.size() && text[pos] == u'#') {
         std::size_t end = pos;
         while (end < text.size() && !IsLineEnd(text[end])) ++end;
@@ -298,12 +311,20 @@ DelimitedFile ReadDelimited(Platform& platform, const Bytes& bytes, const Delimi
         } else if (key == u"columns") {
             columns = value;
             haveColumns = true;
+        } else if (const std::u16string_view caption = MetaColumnCaption(key); !caption.empty()) {
+            // A column far past any row would only widen the preview.
+            if (const std::optional<int> n = ReadWholeNumber(value); n && *n >= 1 && *n <= 1000)
+                metaColumns.emplace_back(static_cast<std::size_t>(*n - 1), caption);
         }
         pos = PastLineEnd(text, end);
         ++line;
     }
     if (!file.separatorFromHeader) file.separator = GuessSeparator(text, pos);
     if (haveColumns) file.columns = SplitCaptions(columns, file.separator);
+    for (const auto& [column, caption] : metaColumns) {
+        if (file.columns.size() <= column) file.columns.resize(column + 1);
+        if (file.columns[column].empty()) file.columns[column] = caption;
+    }
 
     RecordReader reader(text, file.separator);
     reader.pos = pos;

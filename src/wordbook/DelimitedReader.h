@@ -11,8 +11,10 @@
 // made of letters and blanks. Anki writes "#separator:" (tab, comma,
 // semicolon, pipe, space in any case, or one literal character),
 // "#html:true|false" and "#columns:" (the captions, split by the separator);
-// any other key ("#notetype", "#deck", "#tags column", ...) is read and
-// ignored. A line that begins with "#" but has no such shape is a record, so
+// "#tags column:N", "#deck column:N", "#notetype column:N" and "#guid
+// column:N" name column N "タグ", "デッキ", "ノートタイプ" or "GUID" where
+// "#columns:" gives it no caption; any other key ("#notetype", "#deck", ...)
+// is read and ignored. A line that begins with "#" but has no such shape is a record, so
 // a CSV whose first cell begins with "#" loses nothing.
 //
 // Separator: the header's, else the first of tab, comma and semicolon that
@@ -64,7 +66,7 @@ struct DelimitedFile {
     char16_t separator = u'\t';
     bool separatorFromHeader = false;
     bool html = false;
-    std::vector<std::u16string> columns;  // "#columns:" captions; empty without one
+    std::vector<std::u16string> columns;  // the captions the headers give; empty without any
     std::vector<DelimitedRow> rows;
     std::size_t stoppedAtLine = 0;  // 0: read to the end; else the first line not read
 };

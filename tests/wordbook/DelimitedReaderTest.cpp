@@ -115,6 +115,21 @@ TEST(DelimitedReaderTest, ColumnsHeaderGivesTheCaptions) {
     EXPECT_EQ(file.rows[0].line, 3u);
 }
 
+// Anki names the columns of its own data in headers of their own; "#columns:"
+// wins where it gives a caption.
+TEST(DelimitedReaderTest, AnkiColumnHeadersNameTheirColumns) {
+    FakePlatform platform;
+    DelimitedFile file = ReadDelimited(
+        platform,
+        "#separator:tab\n#notetype column:1\n#deck column:2\n#tags column:5\nBasic\tThai\tก\t鶏\tx\n");
+    EXPECT_EQ(file.columns, (std::vector<std::u16string>{u"ノートタイプ", u"デッキ", u"", u"", u"タグ"}));
+    file =
+        ReadDelimited(platform, "#separator:tab\n#columns:外国語\t\n#tags column:2\n#guid column:0\nก\tx\n");
+    EXPECT_EQ(file.columns, (std::vector<std::u16string>{u"外国語", u"タグ"}));
+    file = ReadDelimited(platform, "#separator:tab\n#columns:外国語\tMy tags\n#tags column:2\nก\tx\n");
+    EXPECT_EQ(file.columns, (std::vector<std::u16string>{u"外国語", u"My tags"}));
+}
+
 TEST(DelimitedReaderTest, BinaryIsNoText) {
     FakePlatform platform;
     const Bytes cases[] = {
