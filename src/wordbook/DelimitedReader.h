@@ -33,9 +33,12 @@
 // With "#html:true" every field goes through HtmlFieldText.
 //
 // Limits keep a huge or hostile file from taking the memory: a file over
-// maxBytes is not read (TooLarge); reading stops before the row that would
-// pass maxRows rows or maxCells fields in all (stoppedAtLine says where);
-// a row keeps its first maxColumns fields and notes that it had more.
+// maxBytes is not decoded (TooLarge; the platform reads a file whole, so
+// the check follows the read but comes before the decoded text and the rows
+// would take several times as much); reading stops before the row that
+// would pass maxRows rows or maxCells fields in all (stoppedAtLine says
+// where); a row keeps its first maxColumns fields and notes that it had
+// more.
 #pragma once
 
 #include <cstddef>

@@ -37,7 +37,7 @@ void AppendCodePoint(std::u16string& out, std::uint32_t cp) {
     }
 }
 
-// The code point of "#NNN" or "#xHH" (the part between "&" and ";").
+// The code point of "#NNN" or "#xHH" (the text between "&" and ";").
 std::optional<std::uint32_t> NumericEntity(std::u16string_view body) {
     if (body.size() < 2 || body[0] != u'#') return std::nullopt;
     const bool hex = Lower(body[1]) == u'x';

@@ -17,7 +17,7 @@
 //
 // The audio column takes the first "[sound:name]" of its cell (a cell that
 // is only a file name counts as one); the audio field keeps the file name
-// alone, any folder part dropped. A "[sound:...]" in a column chosen for
+// alone, any folder before it dropped. A "[sound:...]" in a column chosen for
 // another field stays in that field's text as it is.
 //
 // A line break in a cell becomes "#$0D", as the word book keeps it; a double
