@@ -484,6 +484,22 @@ bool WordBooks::CreateBook(const std::u16string& path, const std::u16string& tit
     return true;
 }
 
+bool WordBooks::ImportWords(const WordImport& import, bool intoOpenBook) {
+    if (intoOpenBook) {
+        if (!list_.Store().IsOpen()) return false;
+        const std::size_t before = list_.Store().Book().entries.size();
+        if (!import.ImportIntoBook(platform_, list_.Store())) return false;
+        SelectRow(before, false);
+        UpdateBookCount(list_.Store().Book().fileName);
+        return true;
+    }
+    const std::optional<WordImportSummary> summary = import.ImportAsNewBook(platform_, curBookFolder_);
+    if (!summary) return false;
+    ListWordBooks();
+    SelectBookByFileName(LeafName(summary->bookPath));
+    return true;
+}
+
 bool WordBooks::DeleteOpenBook() {
     if (!list_.Store().IsOpen()) return false;
     const std::u16string path = curBookFolder_ + u"\\" + list_.Store().Book().fileName;

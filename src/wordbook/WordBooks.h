@@ -16,6 +16,7 @@
 #include "settings/Settings.h"
 #include "wordbook/BookList.h"
 #include "wordbook/WordBookPort.h"
+#include "wordbook/WordImport.h"
 #include "wordbook/WordListModel.h"
 
 namespace tess {
@@ -164,6 +165,13 @@ public:
     std::optional<Lines> StoredGroupNames() const;
     // "GroupName.txt" written; a failure is reported and false returned.
     bool SaveGroupNames(const Lines& names);
+
+    // --- Import ("単語帳へ読み込み") -------------------------------------------------------
+    // The words of `import` as a new book in the current folder, listed and
+    // opened; or, with `intoOpenBook`, added after the open book's words, the
+    // first of them selected. The import tells the user how it went; false
+    // when no word came in.
+    bool ImportWords(const WordImport& import, bool intoOpenBook);
 
     // --- A search hit to edit ------------------------------------------------------------
     // "この単語を編集する": the dictionary folder first when the hit came from

@@ -74,6 +74,7 @@ MainMenus CreateMainMenus() {
     Item(m.wordBook, kMenuWbClose, L"単語帳を閉じる");
     Separator(m.wordBook);
     Item(m.wordBook, kMenuWbAnkiExport, L"Ankiへ書き出し");
+    Item(m.wordBook, kMenuWbImport, L"単語帳へ読み込み");
 
     // The transfer modes' items are made each time the menu opens.
     m.transfer = Popup(m.bar, L"転送モード(&M)");

@@ -43,6 +43,7 @@ enum MainMenuId : int {
     kMenuWbDeleteWord,
     kMenuWbClose,
     kMenuWbAnkiExport,
+    kMenuWbImport,
     kMenuTransferMode0 = 1100,  // the transfer modes' items follow from here
 };
 

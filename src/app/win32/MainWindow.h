@@ -143,6 +143,7 @@ private:
     void OpenGroupNamesDialog();
     // "Ankiへ書き出し": the save dialog, then the export and its question.
     void ExportBookToAnki();
+    void ImportIntoWordBook();
     void OpenSearchWindow();
     // PAD mode (MainWindowPad.cpp): the main window hides while the PAD runs.
     void OpenPadWindow();

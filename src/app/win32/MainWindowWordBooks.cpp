@@ -81,6 +81,7 @@ bool MainWindow::OnWordBookCommand(int id) {
         case kMenuWbNew: OpenNewBookDialog(); return true;
         case kMenuWbGroupNames: OpenGroupNamesDialog(); return true;
         case kMenuWbAnkiExport: ExportBookToAnki(); return true;
+        case kMenuWbImport: ImportIntoWordBook(); return true;
         case kMenuWbMakeDictionary:
             model_.MakeDictionaryBooks();
             return true;
