@@ -187,10 +187,6 @@ bool FoldUnits(const Units& units, std::size_t pos, std::size_t count, std::u16s
 
 }  // namespace
 
-bool FoldsForSearch(char16_t unit) {
-    return FoldUnit(unit) != unit;
-}
-
 bool FoldForSearch(std::u16string_view text, std::u16string& out) {
     return FoldUnits(text, 0, text.size(), out);
 }

@@ -24,9 +24,6 @@
 
 namespace tess {
 
-// Whether folding changes or drops this unit.
-bool FoldsForSearch(char16_t unit);
-
 // The folded form of `text`.
 std::u16string FoldForSearch(std::u16string_view text);
 
