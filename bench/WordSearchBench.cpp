@@ -5,7 +5,12 @@
 //                     into one text (the least a search that decodes first
 //                     must do; the search compares the units where they lie);
 //   a few hits    the Japanese field, a word in one entry of a thousand;
-//   every entry   a text every Japanese field holds: a million rows made.
+//   every entry   a text every Japanese field holds: a million rows made;
+//   tone-free     "声調・長音を区別しない" on: the few hits again, where no
+//                 Japanese field has anything to fold, and the phonetic
+//                 field searched for "wat.di", which every field holds only
+//                 once its tones and lengths are folded (a million fields
+//                 folded and a million loose rows made).
 #include <benchmark/benchmark.h>
 
 #if defined(__GLIBC__)
@@ -27,6 +32,7 @@ namespace {
 const std::u16string kFolder = u"C:\\bookA";
 constexpr int kBooks = 40;
 constexpr int kWordsPerBook = 25'000;
+constexpr int kPhoneticField = 1;
 constexpr int kJapaneseField = 3;
 
 // Words of realistic length in each script, as in the word book benchmark;
@@ -76,12 +82,13 @@ FakePlatform& Folder() {
     return platform;
 }
 
-void Search(benchmark::State& state, const std::u16string& text, std::size_t expectedRows) {
+void Search(benchmark::State& state, const std::u16string& text, std::size_t expectedRows,
+            int field = kJapaneseField, bool toneFree = false) {
     FakePlatform& platform = Folder();
     for (auto _ : state) {
         // As the search window runs it: book by book, the rows made only
         // when the list draws them.
-        FolderSearch search(platform, kFolder, kJapaneseField, text);
+        FolderSearch search(platform, kFolder, field, text, toneFree);
         search.Run();
         if (search.Hits().size() != expectedRows) state.SkipWithError("unexpected number of hits");
         benchmark::DoNotOptimize(search.Hits().size());
@@ -98,6 +105,14 @@ void BM_WordSearchEveryEntry(benchmark::State& state) {
                               static_cast<std::size_t>(kBooks * kWordsPerBook / 1000));
 }
 
+void BM_WordSearchToneFreeFewHits(benchmark::State& state) {
+    Search(state, u"挨拶", static_cast<std::size_t>(kBooks * kWordsPerBook / 1000), kJapaneseField, true);
+}
+
+void BM_WordSearchToneFreeEveryField(benchmark::State& state) {
+    Search(state, u"wat.di", static_cast<std::size_t>(kBooks * kWordsPerBook), kPhoneticField, true);
+}
+
 void BM_WordSearchReadDecoded(benchmark::State& state) {
     FakePlatform& platform = Folder();
     for (auto _ : state) {
@@ -112,10 +127,14 @@ void BM_WordSearchReadDecoded(benchmark::State& state) {
 
 BENCHMARK(BM_WordSearchFewHits)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordSearchEveryEntry)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordSearchToneFreeFewHits)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WordSearchToneFreeEveryField)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordSearchReadDecoded)->Unit(benchmark::kMillisecond);
 
 const bool kRatios = bench::RegisterRatio("BM_WordSearchFewHits", "BM_WordSearchReadDecoded") &&
-                     bench::RegisterRatio("BM_WordSearchEveryEntry", "BM_WordSearchReadDecoded");
+                     bench::RegisterRatio("BM_WordSearchEveryEntry", "BM_WordSearchReadDecoded") &&
+                     bench::RegisterRatio("BM_WordSearchToneFreeFewHits", "BM_WordSearchReadDecoded") &&
+                     bench::RegisterRatio("BM_WordSearchToneFreeEveryField", "BM_WordSearchReadDecoded");
 
 }  // namespace
 }  // namespace tess

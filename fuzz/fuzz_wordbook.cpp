@@ -2,9 +2,11 @@
 // program saves of a book it loaded loads back as the same book (a save
 // never writes a line its own reader drops or changes). The search, which
 // reads the file's bytes where they lie, finds a word by its foreign text and
-// numbers every hit as the word list numbers the word it opens.
+// numbers every hit as the word list numbers the word it opens, with tones and
+// lengths set aside as without.
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "platform/fake/FakePlatform.h"
@@ -29,6 +31,23 @@ void SearchLaw(const tess::Bytes& bytes, const tess::WordBook& book) {
         firstFound = firstFound || (hit.number == 1 && hit.exact);
     }
     FUZZ_CHECK(firstFound);
+    // With tones and lengths set aside, the hits found as typed still come
+    // first, as they were; the loose ones only follow.
+    tess::SearchHits loose;
+    FUZZ_CHECK(tess::SearchBookBytes(bytes, 0, tess::SearchQuery(text, true), loose));
+    const std::vector<tess::SearchHit> asTyped = hits.Rows();
+    const std::vector<tess::SearchHit> all = loose.Rows();
+    FUZZ_CHECK(all.size() >= asTyped.size());
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (i < asTyped.size()) {
+            FUZZ_CHECK(all[i] == asTyped[i]);
+        } else {
+            FUZZ_CHECK(all[i].kind == tess::HitKind::LooseWhole ||
+                       all[i].kind == tess::HitKind::LoosePartial);
+            FUZZ_CHECK(all[i].number >= 1 && all[i].number <= book.entries.size());
+            FUZZ_CHECK(all[i].entry == book.entries[all[i].number - 1]);
+        }
+    }
 }
 
 }  // namespace

@@ -89,6 +89,7 @@ constexpr SettingKey kKeys[] = {
     {u"TblOWFlg", FlagKey{&Settings::TblOWFlg, true}},
     {u"DicFlg", FlagKey{&Settings::DicFlg, false}},
     {u"DicSearchFlg", FlagKey{&Settings::DicSearchFlg, true}},
+    {u"LooseSearchFlg", FlagKey{&Settings::LooseSearchFlg, false}},
     {u"ThaiImeKedFlg", FlagKey{&Settings::ThaiImeKedFlg, true}},
     {u"NoSampleFlg", FlagKey{&Settings::NoSampleFlg, false}},
     {u"AutoDoorFlg", FlagKey{&Settings::AutoDoorFlg, true}},

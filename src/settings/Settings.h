@@ -111,6 +111,9 @@ struct Settings {
     bool TblOWFlg = false;
     bool DicFlg = false;
     bool DicSearchFlg = false;
+    // The search window's "声調・長音を区別しない"; a file from before it
+    // existed reads as off.
+    bool LooseSearchFlg = false;
     bool ThaiImeKedFlg = false;
     bool NoSampleFlg = false;
     bool AutoDoorFlg = false;

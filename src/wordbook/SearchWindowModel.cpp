@@ -105,16 +105,19 @@ void SearchWindowModel::StartSearch(const std::u16string& text) {
     stopped_ = false;
     selected_.reset();
     if (text.empty()) return;
-    search_ = std::make_unique<FolderSearch>(platform_, SearchedFolder(), FieldIndex(), text);
+    search_ = std::make_unique<FolderSearch>(platform_, SearchedFolder(), FieldIndex(), text,
+                                             IgnoresTonesAndLengths());
 }
 
 bool SearchWindowModel::Searching() const { return search_ && !stopped_ && !search_->Done(); }
 
 std::size_t SearchWindowModel::SearchStep() {
     if (!Searching()) return 0;
-    const std::size_t above = search_->Step();
-    if (selected_) *selected_ += above;
-    return above;
+    const SearchHits::KindCounts before = search_->Hits().Counts();
+    search_->Step();
+    const SearchHits::KindCounts after = search_->Hits().Counts();
+    if (selected_) *selected_ = SearchHits::RowAfter(*selected_, before, after);
+    return SearchHits::RowsPutAbove(before, after);
 }
 
 void SearchWindowModel::FinishSearch() {

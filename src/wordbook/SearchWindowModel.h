@@ -122,6 +122,11 @@ public:
     void ChooseFolder(bool dictionary) { settings_.DicSearchFlg = dictionary; }
     // The folder a search looks in now.
     std::u16string SearchedFolder() const;
+    // "声調・長音を区別しない": whether the next search also lists the words
+    // that hold the text once tones and vowel lengths are set aside, below
+    // those that hold it as typed. Kept in the settings.
+    bool IgnoresTonesAndLengths() const { return settings_.LooseSearchFlg; }
+    void IgnoreTonesAndLengths(bool ignore) { settings_.LooseSearchFlg = ignore; }
 
     // The chosen field, SearchIndex (kept within the list).
     int FieldIndex() const;
@@ -139,8 +144,9 @@ public:
     // the chosen folder started (none for an empty text).
     void StartSearch(const std::u16string& text);
     bool Searching() const;
-    // Searches the next book; the number of rows it put above those listed
-    // before (the selection moves down by as many).
+    // Searches the next book; the number of rows it put above rows listed
+    // before (the list redraws its selection, which the model has moved
+    // with its row).
     std::size_t SearchStep();
     // Steps until the search is done.
     void FinishSearch();

@@ -57,7 +57,7 @@ drv key TMainFrm $F6
 drv wait TSearchFrm 5000 >/dev/null || fail "F6 opened no search window"
 [[ $(drv title TSearchFrm) == "単語帳検索" ]] || fail "the caption is '$(drv title TSearchFrm)'"
 read -r l t r b < <(drv rect TSearchFrm)
-[[ "$((r - l)) $((b - t))" == "640 331" ]] || fail "the window is $((r - l)) x $((b - t))"
+[[ "$((r - l)) $((b - t))" == "640 355" ]] || fail "the window is $((r - l)) x $((b - t))"
 # F6 in the main window again: still one window.
 drv click TMainFrm $MEMO
 drv key TMainFrm $F6
@@ -101,7 +101,7 @@ drv gone TSearchFrm 5000 || fail "the window stayed open after the input"
 drv key TMainFrm $F6
 drv wait TSearchFrm 5000 >/dev/null || fail "F6 opened no search window the second time"
 read -r l t r b < <(drv rect TSearchFrm)
-[[ "$l $t $((b - t))" == "$placed_left $placed_top 331" ]] ||
+[[ "$l $t $((b - t))" == "$placed_left $placed_top 355" ]] ||
     fail "the window opened at $l $t, $((b - t)) high; it closed at $placed_left $placed_top"
 [[ $(drv checked TSearchFrm $CURRENT) == 1 ]] || fail "the folder choice was not kept"
 
@@ -130,7 +130,7 @@ wait_until detail_shows "ทุกวันพุธ" ||
     fail "the second hit shows '$(drv text TSearchFrm $DETAIL_FOREIGN)'"
 drv click TSearchFrm $CLEAR
 wait_rows 0
-[[ $(height) == 331 && -z $(drv text TSearchFrm $BOX) ]] ||
+[[ $(height) == 355 && -z $(drv text TSearchFrm $BOX) ]] ||
     fail "after the clear: $(height) high, the box holds '$(drv text TSearchFrm $BOX)'"
 
 # The phonetic field takes the IPA trigger keys: A opens the candidate list,

@@ -91,6 +91,7 @@ const Lines kDefaultFile = {
     u"TblOWFlg,1",
     u"DicFlg,0",
     u"DicSearchFlg,1",
+    u"LooseSearchFlg,0",
     u"ThaiImeKedFlg,1",
     u"NoSampleFlg,0",
     u"AutoDoorFlg,1",
@@ -175,6 +176,7 @@ Settings ChangedEverywhere() {
     s.TblOWFlg = false;
     s.DicFlg = true;
     s.DicSearchFlg = false;
+    s.LooseSearchFlg = true;
     s.ThaiImeKedFlg = false;
     s.NoSampleFlg = true;
     s.AutoDoorFlg = false;
@@ -282,6 +284,11 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const Settings& s) { EXPECT_EQ(s.UnderHeight, 306); }},
         ReadCase{"UnderHeightAbsent", "TrTimer,100\r\n",
                  [](const Settings& s) { EXPECT_EQ(s.UnderHeight, 296); }},
+        // A file written before the search window had the choice.
+        ReadCase{"LooseSearchFlgAbsentIsOff", "DicSearchFlg,0\r\n",
+                 [](const Settings& s) { EXPECT_FALSE(s.LooseSearchFlg); }},
+        ReadCase{"LooseSearchFlgRead", "LooseSearchFlg,1\r\n",
+                 [](const Settings& s) { EXPECT_TRUE(s.LooseSearchFlg); }},
         ReadCase{"UnderHeightEmpty", "UnderHeight,\r\n",
                  [](const Settings& s) { EXPECT_EQ(s.UnderHeight, 296); }},
         ReadCase{"UnderHeightQuotedEmpty", "UnderHeight,\"\"\r\n",

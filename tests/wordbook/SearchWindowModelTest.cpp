@@ -212,6 +212,45 @@ TEST_F(SearchWindowModelTest, ANewSearchEmptiesTheListAndTheHitFlag) {
     EXPECT_TRUE(model.Searching());
 }
 
+TEST_F(SearchWindowModelTest, TheToneChoiceIsKeptInTheSettingsAndFindsWordsWithTheirMarks) {
+    model.ChooseFolder(false);
+    model.ChooseField(0, false);
+    Book(kBooks, u"a.utx", u"A", {Line(u"น้ำ", u"水"), Line(u"นำ", u"導く")});
+    EXPECT_FALSE(model.IgnoresTonesAndLengths());  // off by default
+    Search(u"นำ");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"นำ|ph-นำ|A|*2"}));
+
+    model.IgnoreTonesAndLengths(true);
+    EXPECT_TRUE(settings.LooseSearchFlg);
+    Search(u"นำ");
+    // The word as typed first, marked; the word with the tone mark after it.
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"นำ|ph-นำ|A|*2", "น้ำ|ph-น้ำ|A|1"}));
+    // A text of marks alone finds the words holding them, nothing more.
+    Search(u"\u0E49");
+    EXPECT_EQ(Rows(), (std::vector<std::string>{"น้ำ|ph-น้ำ|A|1"}));
+}
+
+TEST_F(SearchWindowModelTest, TheSelectionStaysOnALooseHitWhileHitsAsTypedArriveAbove) {
+    model.ChooseFolder(false);
+    model.ChooseField(0, false);
+    model.IgnoreTonesAndLengths(true);
+    Book(kBooks, u"a.utx", u"A", {Line(u"นำ", u"一"), Line(u"น้ำแข็ง", u"二")});
+    Book(kBooks, u"b.utx", u"B", {Line(u"น้ำมัน", u"三"), Line(u"น้ำ", u"四"), Line(u"นำมา", u"五")});
+    model.StartSearch(u"น้ำ");
+    EXPECT_EQ(model.SearchStep(), 0u);
+    model.Select(1);  // the loose whole hit, below the partial one
+    ASSERT_EQ(model.CellText(1, 0), u"นำ");
+    // B's exact hit goes on top, its partial hit above the loose hits, its
+    // loose partial hit at the end.
+    EXPECT_EQ(model.SearchStep(), 2u);
+    ASSERT_EQ(model.Selected(), 3u);
+    EXPECT_EQ(model.CellText(3, 0), u"นำ");
+    std::vector<std::string> numbers;
+    for (std::size_t row = 0; row < model.RowCount(); ++row)
+        numbers.push_back(Utf16ToUtf8(model.CellText(row, 2) + u"#" + model.CellText(row, 3)));
+    EXPECT_EQ(numbers, (std::vector<std::string>{"B#*2", "A#2", "B#1", "A#1", "B#3"}));
+}
+
 struct StyleCase {
     int field;
     SearchBoxStyle style;

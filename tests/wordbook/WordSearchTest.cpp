@@ -37,8 +37,8 @@ protected:
         lines.insert(lines.end(), entries.begin(), entries.end());
         fake.PutFile(kFolder + u"\\" + name, EncodeUtf16Lines(lines));
     }
-    std::vector<SearchHit> Search(int field, const std::u16string& text) {
-        return SearchFolder(fake, kFolder, field, text);
+    std::vector<SearchHit> Search(int field, const std::u16string& text, bool loose = false) {
+        return SearchFolder(fake, kFolder, field, text, loose);
     }
     FakePlatform fake;
 };
@@ -92,6 +92,109 @@ INSTANTIATE_TEST_SUITE_P(
         MatchCase{"LongerThanTheField", 3, u"水", u"水曜日", "none"},
         MatchCase{"OtherFieldDoesNotCount", 3, u"x", u"f", "none"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// --- Tones and vowel lengths not told apart ---------------------------------------
+
+// How the first hit was found: "exact", "partial", "loose whole",
+// "loose partial" or "none".
+std::string Found(const std::vector<SearchHit>& hits) {
+    if (hits.empty()) return "none";
+    switch (hits[0].kind) {
+        case HitKind::Exact: return "exact";
+        case HitKind::Partial: return "partial";
+        case HitKind::LooseWhole: return "loose whole";
+        case HitKind::LoosePartial: return "loose partial";
+    }
+    return "?";
+}
+
+struct LooseCase {
+    const char* name;
+    int field;
+    std::u16string stored;  // the field as the file stores it
+    std::u16string text;
+    const char* off;  // found as the search finds it without folding
+    const char* on;   // found with "声調・長音を区別しない"
+};
+
+class WordSearchLooseTest : public WordSearchTest, public ::testing::WithParamInterface<LooseCase> {};
+
+TEST_P(WordSearchLooseTest, FoldsTheTextAndTheFieldAlike) {
+    const LooseCase& c = GetParam();
+    std::u16string fields[7] = {u"f", u"p", u"k", u"j", u"n", u"a", u""};
+    fields[c.field] = c.stored;
+    std::u16string line;
+    for (int i = 0; i < 7; ++i) line += (i ? u",\"" : u"\"") + fields[i] + u"\"";
+    // The entry twice: in a line of the written shape, compared where it
+    // lies, and in one that only the full comma rules read.
+    Book(u"a.utx", u"A", {line, u" " + line});
+    const std::vector<SearchHit> off = Search(c.field, c.text);
+    const std::vector<SearchHit> on = Search(c.field, c.text, true);
+    EXPECT_EQ(Found(off), c.off);
+    EXPECT_EQ(Found(on), c.on);
+    ASSERT_EQ(on.size(), std::string(c.on) == "none" ? 0u : 2u);
+    if (on.empty()) return;
+    EXPECT_EQ(on[0].kind, on[1].kind);
+    EXPECT_EQ(on[1].entry.foreignWord, fields[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WordSearchLooseTest,
+    ::testing::Values(
+        LooseCase{"ThaiWordWithoutItsToneMark", 0, u"น้ำ", u"นำ", "none", "loose whole"},
+        LooseCase{"ThaiTextWithAToneMarkTheWordLacks", 0, u"นำเข้า", u"น่ำ", "none", "loose partial"},
+        LooseCase{"ThaiToneMarkInsideTheText", 0, u"ไม้บรรทัด", u"มบร", "none", "loose partial"},
+        LooseCase{"ThaiThanthakhat", 0, u"การ์ตูน", u"การตูน", "none", "loose whole"},
+        LooseCase{"LaoToneMark", 0, u"ແມ່ນແລ້ວ", u"ແມນແລວ", "none", "loose whole"},
+        LooseCase{"MyanmarAsatAndVisarga", 0, u"ကျေးဇူးတင်ပါတယ်", u"ကျေဇူတငပါ", "none", "loose partial"},
+        LooseCase{"MyanmarDotBelow", 0, u"ကို့", u"ကို", "partial", "partial"},
+        LooseCase{"IpaLengthAndTone", 1, u"náːm", u"nam", "none", "loose whole"},
+        LooseCase{"IpaToneLetters", 1, u"tʰaː˥˩.lɛː", u"tʰa.lɛ", "none", "loose whole"},
+        LooseCase{"IpaTextWithTonesTheFieldLacks", 1, u"sa.wat.di", u"wàt.dīː", "none", "loose partial"},
+        LooseCase{"IpaCombiningCaronFoundByPrecomposed", 1, u"ma\u030C", u"mǎ", "none", "loose whole"},
+        LooseCase{"LatinCase", 4, u"Bangkok", u"bANGKOK", "none", "loose whole"},
+        // Found as typed: listed as the search always lists it.
+        LooseCase{"ExactStaysExact", 0, u"น้ำ", u"น้ำ", "exact", "exact"},
+        LooseCase{"PartialStaysPartial", 1, u"sa.wàt.diː", u"wàt", "partial", "partial"},
+        // A text of marks alone is looked for as typed only, not as the
+        // empty text every field would hold.
+        LooseCase{"MarkAloneFoundAsTyped", 0, u"น้ำ", u"\u0E49", "partial", "partial"},
+        LooseCase{"MarkAloneFindsNoWordWithoutIt", 0, u"นำ", u"\u0E49", "none", "none"},
+        LooseCase{"OtherLettersStillDiffer", 0, u"น้ำ", u"นม", "none", "none"},
+        LooseCase{"OtherMarksStillDiffer", 1, u"ɲũ", u"ɲu", "none", "none"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WordSearchTest, LooseHitsFollowWhatTheSearchFindsAsTyped) {
+    Book(u"a.utx", u"A", {Line(u"1", u"น้ำ"), Line(u"2", u"นำ"), Line(u"3", u"น้ำแข็ง"), Line(u"4", u"นำเข้า")});
+    Book(u"b.utx", u"B", {Line(u"1", u"นำ"), Line(u"2", u"น้ำ"), Line(u"3", u"ไฟ")});
+    const std::vector<SearchHit> on = Search(3, u"น้ำ", true);
+    // Exact hits first, later found above, with "*"; the partial hit; the
+    // loose whole hits; the loose partial hit.
+    EXPECT_EQ(Listed(on), (std::vector<std::string>{"B#*2", "A#*1", "A#3", "A#2", "B#1", "A#4"}));
+    // Without the choice the search lists what it always has: the rows
+    // above the loose ones, in the same order.
+    std::vector<SearchHit> asTyped;
+    for (const SearchHit& hit : on)
+        if (hit.kind == HitKind::Exact || hit.kind == HitKind::Partial) asTyped.push_back(hit);
+    EXPECT_EQ(Search(3, u"น้ำ"), asTyped);
+}
+
+TEST_F(WordSearchTest, ListRowsMoveAsHitsOfEachKindArrive) {
+    using Counts = SearchHits::KindCounts;
+    // Before: 1 exact, 1 partial, 1 loose whole, 1 loose partial (rows 0 to 3).
+    const Counts before{1, 1, 1, 1};
+    // One hit of each kind found: the exact one on top, the others at the
+    // end of their kind.
+    const Counts after{2, 2, 2, 2};
+    EXPECT_EQ(SearchHits::RowAfter(0, before, after), 1u);
+    EXPECT_EQ(SearchHits::RowAfter(1, before, after), 2u);
+    EXPECT_EQ(SearchHits::RowAfter(2, before, after), 4u);
+    EXPECT_EQ(SearchHits::RowAfter(3, before, after), 6u);
+    EXPECT_EQ(SearchHits::RowsPutAbove(before, after), 3u);  // the last one went at the end
+    // Loose hits below everything listed put nothing above.
+    EXPECT_EQ(SearchHits::RowsPutAbove(Counts{1, 1, 0, 0}, Counts{1, 1, 3, 2}), 0u);
+    EXPECT_EQ(SearchHits::RowsPutAbove(Counts{0, 0, 0, 0}, Counts{2, 1, 1, 1}), 0u);
+}
 
 TEST_F(WordSearchTest, HitsShowTheirFieldsUnescapedAndTheColourAsStored) {
     Book(u"a.utx", u"本", {u"\"น้ำ#$22\",\"náːm\",\"ナーム\",\"「水」#$22\",\"一行#$0D二行\","

@@ -33,6 +33,7 @@ enum ControlId : int {
     kIdSearchButton,
     kIdClearButton,
     kIdResultList,
+    kIdIgnoreTones,
     kIdDetailForeign = 1010,
     kIdDetailPhonetic,
     kIdDetailKana,
@@ -45,11 +46,17 @@ enum ControlId : int {
 };
 
 constexpr int kWindowWidth = 640;
-constexpr int kWindowHeight = 331;
+// The tone row's height more than the window had before it, so that the
+// list keeps its rows.
+constexpr int kWindowHeight = 355;
 // The strip above the list holds the folder and field choice, the box and
 // its two buttons; the buttons of a hit and "閉じる" sit below everything.
 constexpr int kStripHeight = 48;
 constexpr int kFieldListTop = 10;
+// Below the folder and field choice, a row of its own for "声調・長音を区別しない":
+// the strip has no room left beside the box and its buttons.
+constexpr int kToneRowHeight = 24;
+constexpr int kListTop = kStripHeight + kToneRowHeight;
 constexpr int kButtonStripHeight = 44;
 constexpr int kListMargin = 4;
 constexpr int kDetailLabelX = 8;
@@ -140,6 +147,7 @@ private:
     SearchWindowModel model_;
     HWND hwnd_ = nullptr;
     HWND currentRadio_ = nullptr, dictionaryRadio_ = nullptr, fieldList_ = nullptr;
+    HWND ignoreTonesBox_ = nullptr;
     HWND searchBox_ = nullptr, searchButton_ = nullptr, clearButton_ = nullptr;
     HWND resultList_ = nullptr;
     std::array<HWND, 5> detailBoxes_{};   // foreign, phonetic, kana, Japanese, note
@@ -220,6 +228,9 @@ void SearchWindow::CreateControls() {
     dictionaryRadio_ = CreateChild(hwnd_, L"BUTTON", L"辞書", WS_VISIBLE | BS_AUTORADIOBUTTON, kIdDictionaryFolder);
     fieldList_ = CreateChild(hwnd_, WC_COMBOBOXW, L"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
                        kIdFieldList);
+    // Created before the search box, so Tab reaches it from the field list.
+    ignoreTonesBox_ = CreateChild(hwnd_, L"BUTTON", L"声調・長音を区別しない",
+                                  WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, kIdIgnoreTones);
     searchBox_ = CreateChild(hwnd_, L"EDIT", L"", WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP, kIdSearchBox,
                        WS_EX_CLIENTEDGE);
     searchButton_ = CreateChild(hwnd_, L"BUTTON", L"検索", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, kIdSearchButton);
@@ -231,12 +242,14 @@ void SearchWindow::CreateControls() {
     editButton_ = CreateChild(hwnd_, L"BUTTON", L"この単語を編集する", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP,
                         kIdEditButton);
     closeButton_ = CreateChild(hwnd_, L"BUTTON", L"閉じる", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, kIdCloseButton);
-    for (HWND control : {currentRadio_, dictionaryRadio_, fieldList_, searchButton_, clearButton_,
-                         resultList_, inputButton_, editButton_, closeButton_})
+    for (HWND control : {currentRadio_, dictionaryRadio_, fieldList_, ignoreTonesBox_, searchButton_,
+                         clearButton_, resultList_, inputButton_, editButton_, closeButton_})
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
 
     SendMessageW(model_.DictionaryChosen() ? dictionaryRadio_ : currentRadio_, BM_SETCHECK,
                  BST_CHECKED, 0);
+    SendMessageW(ignoreTonesBox_, BM_SETCHECK, model_.IgnoresTonesAndLengths() ? BST_CHECKED : BST_UNCHECKED,
+                 0);
     FillCombo(fieldList_, model_.FieldItems());
     SendMessageW(fieldList_, CB_SETCURSEL, static_cast<WPARAM>(model_.FieldIndex()), 0);
     HWND tips = CreateToolTips(hwnd_);
@@ -343,6 +356,7 @@ void SearchWindow::LayOut() {
     Move(currentRadio_, 8, 12, 64, 24);
     Move(dictionaryRadio_, 74, 12, 58, 24);
     Move(fieldList_, 136, kFieldListTop, 124, 300);
+    Move(ignoreTonesBox_, 8, kStripHeight - 2, 252, kToneRowHeight - 2);
     RECT box{};
     GetWindowRect(searchBox_, &box);
     const int boxHeight = box.bottom - box.top;
@@ -357,7 +371,7 @@ void SearchWindow::LayOut() {
     Move(closeButton_, w - 98, buttonsTop + 7, 90, 30);
     const int panelHeight = model_.PanelOpen() ? kDetailPanelOpenHeight : kDetailPanelShutHeight;
     const int panelTop = buttonsTop - panelHeight;
-    Move(resultList_, kListMargin, kStripHeight, w - 2 * kListMargin, panelTop - kStripHeight);
+    Move(resultList_, kListMargin, kListTop, w - 2 * kListMargin, panelTop - kListTop);
     for (std::size_t i = 0; i < 5; ++i) {
         const int y = panelTop + kDetailBoxTop + kDetailBoxPitch * static_cast<int>(i);
         const int height = i == 4 ? kDetailNoteHeight : kDetailBoxPitch - 6;
@@ -469,6 +483,10 @@ void SearchWindow::OnCommand(int id, int code) {
         case kIdCurrentFolder:
         case kIdDictionaryFolder:
             if (code == BN_CLICKED) model_.ChooseFolder(id == kIdDictionaryFolder);
+            break;
+        case kIdIgnoreTones:
+            if (code == BN_CLICKED)
+                model_.IgnoreTonesAndLengths(SendMessageW(ignoreTonesBox_, BM_GETCHECK, 0, 0) == BST_CHECKED);
             break;
         case kIdFieldList:
             if (code == CBN_SELCHANGE) {
