@@ -2,9 +2,10 @@
 // words. The open dialog asks for the file (the text-file folder first,
 // where "Ankiへ書き出し" writes), the import dialog for the field of each
 // column and whether the words make a new book or join the open one.
+#include "app/win32/MainWindow.h"
+// after MainWindow.h, which brings windows.h
 #include <commdlg.h>
 
-#include "app/win32/MainWindow.h"
 #include "lib/win32/FileDialog.h"
 #include "lib/win32/Win32Helpers.h"
 #include "wordbook/WordImport.h"
