@@ -28,7 +28,7 @@ text=$(iconv -f UTF-16 -t UTF-8 "$settings" | tr -d '\r')
 keys=$(cut -d, -f1 <<<"$text" | tr '\n' ' ')
 [[ $keys == "MainLeft MainTop MainWidth MainHeight UnderHeight "* ]] || fail "key order: $keys"
 [[ $keys == *" KhmerCandFile RomanBg MsImeBg IpaBg CandBg BandBg EiwaFlg "* ]] || fail "key order: $keys"
-[[ $keys == *" AutoTransFlg " ]] || fail "last key: $keys"
+[[ $keys == *" AutoTransFlg DicSortFlg " ]] || fail "last key: $keys"
 grep -qx 'MainLeft,220' <<<"$text" || fail "MainLeft not saved: $(head -3 <<<"$text")"
 grep -qx 'MainWidth,840' <<<"$text" || fail "MainWidth not saved"
 

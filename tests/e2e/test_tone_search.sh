@@ -12,6 +12,9 @@ install_image
 reset_user_data
 start_and_wait
 close_and_wait
+# The sample books leave the Thai folder (the phrase book has ห้องน้ำ too), so
+# the hits below are those of the book written here.
+rm -f "$DOCUMENTS_DIR"/bookA/*.utx
 write_book "$DOCUMENTS_DIR/bookA/e2e_tone.utx" "E2E声調" "" "" \
     '"ห้องนอน","hɔ̂ŋ.nɔːn","ホンノーン","寝室","","",""' \
     '"ห้องน้ำ","hɔ̂ŋ.náːm","ホンナーム","トイレ","","",""'
