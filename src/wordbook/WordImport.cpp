@@ -139,6 +139,18 @@ WordImportSummary WordImport::SummaryOf(const ImportConversion& conversion) cons
     return summary;
 }
 
+namespace {
+
+// The summary of an import that wrote its words: a warning when a line gave
+// no word or the file was cut short, else plain information.
+void ShowSummary(Platform& platform, const WordImportSummary& summary) {
+    const bool whole = summary.rejected.empty() && summary.stoppedAtLine == 0;
+    platform.ShowMessage(WordImportSummaryText(summary),
+                         whole ? MessageKind::Information : MessageKind::Warning, MessageButtons::Ok);
+}
+
+}  // namespace
+
 std::optional<WordImportSummary> WordImport::ImportAsNewBook(Platform& platform,
                                                              const std::u16string& folder) const {
     const ImportConversion conversion = Convert();
@@ -152,10 +164,7 @@ std::optional<WordImportSummary> WordImport::ImportAsNewBook(Platform& platform,
         ReportFileFailure(platform, FileAction::Create, u"単語帳", summary.bookPath);
         return std::nullopt;
     }
-    platform.ShowMessage(WordImportSummaryText(summary),
-                         summary.rejected.empty() && summary.stoppedAtLine == 0 ? MessageKind::Information
-                                                                                : MessageKind::Warning,
-                         MessageButtons::Ok);
+    ShowSummary(platform, summary);
     return summary;
 }
 
@@ -177,10 +186,7 @@ std::optional<WordImportSummary> WordImport::ImportIntoBook(Platform& platform, 
         ReportFileFailure(platform, FileAction::Save, u"単語帳", summary.bookPath);
         return std::nullopt;
     }
-    platform.ShowMessage(WordImportSummaryText(summary),
-                         summary.rejected.empty() && summary.stoppedAtLine == 0 ? MessageKind::Information
-                                                                                : MessageKind::Warning,
-                         MessageButtons::Ok);
+    ShowSummary(platform, summary);
     return summary;
 }
 
