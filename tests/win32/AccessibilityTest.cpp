@@ -39,7 +39,7 @@ std::u16string NameOf(IAccessible* acc, long id) {
     return Take(name);
 }
 
-long NumberOf(HRESULT (IAccessible::*get)(VARIANT, VARIANT*), IAccessible* acc, long id) {
+long NumberOf(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible* acc, long id) {
     VARIANT out;
     VariantInit(&out);
     if (FAILED((acc->*get)(Child(id), &out)) || out.vt != VT_I4) return -1;
