@@ -5,6 +5,7 @@
 #include "app/MainWindowFixture.h"
 #include "wordbook/WordBookFile.h"
 #include "wordbook/WordBooks.h"
+#include "wordbook/WordImport.h"
 
 namespace tess {
 namespace {
@@ -108,6 +109,26 @@ TEST_F(WordBookChangesTest, NewBookIsListedAndOpenedOnlyInTheCurrentFolder) {
     ASSERT_TRUE(books().CreateBook(u"C:\\elsewhere\\x.utx", u"外", u"その他", u""));
     EXPECT_EQ(view().bookRows.size(), 2u);
     EXPECT_EQ(view().rowCount, 0u);  // listed afresh: no book open
+}
+
+TEST_F(WordBookChangesTest, ImportedWordsJoinTheOpenBookOrMakeANewOneThatOpens) {
+    const std::u16string source = u"C:\\in\\語彙.csv";
+    world.fake.CreateDirectories(u"C:\\in");
+    const std::string csv = "6,訳\r\n7,訳\r\n";
+    world.fake.PutFile(source, Bytes(csv.begin(), csv.end()));
+    std::optional<WordImport> import = WordImport::Open(world.fake, source);
+    ASSERT_TRUE(import);
+    import->SetTarget(0, ImportTarget::Foreign);  // digits give no guess
+
+    ASSERT_TRUE(books().ImportWords(*import, true));
+    EXPECT_EQ(FileOrder(), u"1234567");
+    EXPECT_EQ(view().selectedRow, 5u);  // the first word that came in
+    EXPECT_EQ(view().bookRows[0].count, 7u);
+
+    ASSERT_TRUE(books().ImportWords(*import, false));
+    EXPECT_EQ(FileOrder(u"語彙.utx"), u"67");
+    EXPECT_EQ(view().bookRows.size(), 2u);
+    EXPECT_EQ(view().status[0], u"●タイトル：「語彙」");
 }
 
 TEST_F(WordBookChangesTest, DeletingTheOpenBookRecyclesItsFile) {
