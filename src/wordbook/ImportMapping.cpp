@@ -303,4 +303,13 @@ ImportedRow ImportRow(const DelimitedRow& row, std::span<const ImportTarget> tar
     return result;
 }
 
+ImportCellScript ScriptOfCell(std::u16string_view cell) {
+    bool ipa = false;
+    for (char16_t c : cell) {
+        if (IsForeignLetter(c)) return ImportCellScript::Foreign;
+        ipa = ipa || IsIpaLetter(c);
+    }
+    return ipa ? ImportCellScript::Phonetic : ImportCellScript::Other;
+}
+
 }  // namespace tess

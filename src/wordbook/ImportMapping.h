@@ -69,6 +69,11 @@ std::u16string ImportColumnCaption(const std::vector<std::u16string>& columns, s
 std::vector<ImportTarget> GuessImportTargets(const std::vector<std::u16string>& columns,
                                              std::span<const DelimitedRow> sample, std::size_t columnCount);
 
+// The letters a cell holds, as the first guess reads them: the preview
+// draws a cell in the face of its script.
+enum class ImportCellScript { Foreign, Phonetic, Other };
+ImportCellScript ScriptOfCell(std::u16string_view cell);
+
 // Why a row did not become a word.
 enum class RowRejection { Empty, NoWord, FieldTooLong, TooManyColumns };
 std::u16string_view RowRejectionText(RowRejection reason);

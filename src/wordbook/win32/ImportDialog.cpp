@@ -31,21 +31,6 @@ struct ImportDialog {
     ImportChoice choice;
 };
 
-// The script of a preview cell decides its face: the dialog's own font has
-// no Thai, Lao, Myanmar or Khmer letters and few IPA ones.
-enum class CellScript { Japanese, Foreign, Phonetic };
-
-CellScript ScriptOf(std::u16string_view text) {
-    bool phonetic = false;
-    for (char16_t c : text) {
-        if ((c >= 0x0E00 && c <= 0x0EFF) || (c >= 0x1000 && c <= 0x109F) || (c >= 0x1780 && c <= 0x17FF)) {
-            return CellScript::Foreign;
-        }
-        if ((c >= 0x0250 && c <= 0x036F) || (c >= 0x1D00 && c <= 0x1DBF)) phonetic = true;
-    }
-    return phonetic ? CellScript::Phonetic : CellScript::Japanese;
-}
-
 // Custom draw: each cell in the face of its script.
 LRESULT DrawPreviewCell(ImportDialog& state, NMLVCUSTOMDRAW& draw) {
     switch (draw.nmcd.dwDrawStage) {
@@ -54,14 +39,15 @@ LRESULT DrawPreviewCell(ImportDialog& state, NMLVCUSTOMDRAW& draw) {
         case CDDS_ITEMPREPAINT | CDDS_SUBITEM: {
             const std::u16string text =
                 state.import.PreviewCell(draw.nmcd.dwItemSpec, static_cast<std::size_t>(draw.iSubItem));
-            switch (ScriptOf(text)) {
-                case CellScript::Foreign:
+            // The dialog's own font has no Thai, Lao, Myanmar or Khmer letters and few IPA ones.
+            switch (ScriptOfCell(text)) {
+                case ImportCellScript::Foreign:
                     SelectObject(draw.nmcd.hdc, state.fonts.FontFor(state.looks.foreign));
                     break;
-                case CellScript::Phonetic:
+                case ImportCellScript::Phonetic:
                     SelectObject(draw.nmcd.hdc, state.fonts.FontFor(state.looks.phonetic));
                     break;
-                case CellScript::Japanese:
+                case ImportCellScript::Other:
                     SelectObject(draw.nmcd.hdc, reinterpret_cast<HFONT>(SendMessageW(GetParent(state.preview),
                                                                                      WM_GETFONT, 0, 0)));
                     break;
