@@ -22,7 +22,12 @@ state=$build/bench-session
 scripts/wine-session.sh start "$state" --arch "$arch" >/dev/null
 trap 'scripts/wine-session.sh stop "$state" >/dev/null' EXIT
 source "$state/env"
-scripts/install-image.sh "$WINEPREFIX/drive_c/Program Files/Quillory/Tessaline" "$build/tessaline.exe"
+installed="$WINEPREFIX/drive_c/Program Files/Quillory/Tessaline"
+scripts/install-image.sh "$installed" "$build/tessaline.exe"
+# Measured as shipped: the installer strips the debugging sections, which are
+# most of the built file and which Wine would otherwise read in at every start.
+case $arch in win32) cross=i686-w64-mingw32 ;; *) cross=x86_64-w64-mingw32 ;; esac
+"$cross-strip" "$installed/tessaline.exe"
 driver() { wine "$build/e2e_driver.exe" "$@" | tr -d '\r'; }
 
 # "VISIBLE READY" milliseconds from start, measured by the driver that starts
