@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/Win32Helpers.h"
 
 namespace tess {
@@ -80,8 +81,10 @@ HWND CreateDialogPage(HWND dialog, const RECT& area, int id) {
         dialog, PageProc, 0);
     if (!page) return nullptr;
     SetWindowLongPtrW(page, GWLP_ID, id);
-    SetWindowPos(page, nullptr, area.left, area.top, area.right - area.left,
-                 area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int dpi = WindowDpi(dialog);
+    const int left = ScaleToDpi(area.left, dpi), top = ScaleToDpi(area.top, dpi);
+    SetWindowPos(page, nullptr, left, top, ScaleToDpi(area.right, dpi) - left,
+                 ScaleToDpi(area.bottom, dpi) - top, SWP_NOZORDER | SWP_NOACTIVATE);
     return page;
 }
 
@@ -128,6 +131,8 @@ INT_PTR RunModalDialog(HWND owner, std::u16string_view caption, DLGPROC proc, LP
 }
 
 void PlaceDialog(HWND dialog, int width, int height) {
+    width = Scaled(dialog, width);
+    height = Scaled(dialog, height);
     HWND owner = GetWindow(dialog, GW_OWNER);
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
@@ -149,8 +154,13 @@ HWND AddDialogControl(HWND dialog, const wchar_t* windowClass, std::u16string_vi
         (lstrcmpiW(windowClass, L"EDIT") == 0 || lstrcmpiW(windowClass, L"LISTBOX") == 0)
             ? WS_EX_CLIENTEDGE
             : 0;
-    HWND control = CreateWindowExW(exStyle, windowClass, W(owned),
-                                   WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog,
+    // Edges rather than sizes are scaled, so that controls that meet at
+    // 96 DPI still meet.
+    const int dpi = WindowDpi(dialog);
+    const int left = ScaleToDpi(x, dpi), top = ScaleToDpi(y, dpi);
+    HWND control = CreateWindowExW(exStyle, windowClass, W(owned), WS_CHILD | WS_VISIBLE | style, left,
+                                   top, ScaleToDpi(x + width, dpi) - left, ScaleToDpi(y + height, dpi) - top,
+                                   dialog,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);

@@ -1,8 +1,9 @@
 // Modal dialogs built in memory, without a resource script: an empty dialog
 // template (caption, frame, the dialog font "ＭＳ Ｐゴシック" 9 pt) shown with
 // DialogBoxIndirectParamW, which disables the owner while it shows. The
-// dialog procedure creates its controls on WM_INITDIALOG at pixel positions,
-// as the dialogs' texts give them, after PlaceDialog.
+// dialog procedure creates its controls on WM_INITDIALOG at pixel positions
+// at 96 DPI, as the dialogs' texts give them, after PlaceDialog; both scale
+// them to the dialog's DPI (lib/win32/Dpi.h).
 #pragma once
 
 #include <windows.h>
@@ -29,18 +30,18 @@ State* DialogState(HWND dialog, UINT message, LPARAM lParam) {
 }
 
 // A page of a dialog with a tab control: a child dialog at `area` (client
-// coordinates of `dialog`), hidden, with the dialog's font, tabbed into as
+// coordinates of `dialog`, in pixels at 96 DPI), hidden, with the dialog's font, tabbed into as
 // part of `dialog`, drawn with the tab's page texture where the system has
 // one. The notices of the page's controls (WM_COMMAND, WM_NOTIFY,
 // WM_HSCROLL, WM_VSCROLL, WM_DRAWITEM) go on to `dialog`'s procedure.
 HWND CreateDialogPage(HWND dialog, const RECT& area, int id);
 
-// The dialog's outer size in pixels, centred on its owner (on the work area
+// The dialog's outer size in pixels at 96 DPI, scaled to the dialog's DPI, centred on its owner (on the work area
 // when it has none), kept inside the work area.
 void PlaceDialog(HWND dialog, int width, int height);
 
-// A child control at a rectangle of the client area in pixels, with the
-// dialog's font. `id` -1 for a label nobody asks for.
+// A child control at a rectangle of the client area in pixels at 96 DPI,
+// scaled to the dialog's DPI, with the dialog's font. `id` -1 for a label nobody asks for.
 HWND AddDialogControl(HWND dialog, const wchar_t* windowClass, std::u16string_view text,
                       DWORD style, int id, int x, int y, int width, int height);
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "lib/win32/Dpi.h"
+
 namespace tess {
 
 std::u16string WindowText(HWND hwnd) {
@@ -15,18 +17,13 @@ std::u16string WindowText(HWND hwnd) {
     return text;
 }
 
-HFONT CreatePixelFont(const std::u16string& face, int charset, int pixels, bool bold) {
-    return CreateFontW(-pixels, 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
+HFONT CreatePixelFont(const std::u16string& face, int charset, int pixels, bool bold, int dpi) {
+    return CreateFontW(-ScaleToDpi(pixels, dpi), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE,
                        static_cast<BYTE>(charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
                        CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_DONTCARE, W(face));
 }
 
-int ScreenPixels(int points) {
-    HDC dc = GetDC(nullptr);
-    const int pixels = MulDiv(points, GetDeviceCaps(dc, LOGPIXELSY), 72);
-    ReleaseDC(nullptr, dc);
-    return pixels;
-}
+int ScreenPixels(int points, int dpi) { return MulDiv(points, dpi > 0 ? dpi : SystemDpi(), 72); }
 
 int FontLineHeight(HWND window, HFONT font) {
     HDC dc = GetDC(window);
@@ -38,8 +35,9 @@ int FontLineHeight(HWND window, HFONT font) {
     return metrics.tmHeight;
 }
 
-HFONT CreatePointFont(const std::u16string& face, int charset, int sizePt, bool bold) {
-    return CreatePixelFont(face, charset, ScreenPixels(sizePt), bold);
+HFONT CreatePointFont(const std::u16string& face, int charset, int sizePt, bool bold, int dpi) {
+    // Already pixels at the window's DPI: made as they are.
+    return CreatePixelFont(face, charset, ScreenPixels(sizePt, dpi), bold, kDesignDpi);
 }
 
 HWND CreateChild(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id,

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "lib/DpiScale.h"
+
 namespace tess {
 
 inline const wchar_t* W(const char16_t* text) { return reinterpret_cast<const wchar_t*>(text); }
@@ -49,13 +51,15 @@ void PlaceChild(HWND child, int x, int y, int width, int height, UINT flags = 0)
 bool HandleNavigationKey(const MSG& msg);
 void MarkClosedByEscape(HWND window);
 
-// A font whose characters are `pixels` high (the em height, not the cell's),
-// of `charset` (the font character set).
-HFONT CreatePixelFont(const std::u16string& face, int charset, int pixels, bool bold = false);
-// A font of `sizePt` points on the screen.
-HFONT CreatePointFont(const std::u16string& face, int charset, int sizePt, bool bold = false);
-// `points` in pixels on the screen.
-int ScreenPixels(int points);
+// A font whose characters are `pixels` high at 96 DPI (the em height, not
+// the cell's), of `charset` (the font character set), made for a window
+// shown at `dpi`.
+HFONT CreatePixelFont(const std::u16string& face, int charset, int pixels, bool bold = false,
+                      int dpi = kDesignDpi);
+// A font of `sizePt` points for a window shown at `dpi` (0: the system's DPI).
+HFONT CreatePointFont(const std::u16string& face, int charset, int sizePt, bool bold = false, int dpi = 0);
+// `points` in pixels at `dpi` (0: the system's DPI, the screen's).
+int ScreenPixels(int points, int dpi = 0);
 // The cell height of `font` (its line's height) as `window` draws it.
 int FontLineHeight(HWND window, HFONT font);
 

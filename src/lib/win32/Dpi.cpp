@@ -1,0 +1,55 @@
+#include "lib/win32/Dpi.h"
+
+namespace tess {
+
+namespace {
+
+// The per-monitor functions came with Windows 10 1607: looked up, so that
+// the program still starts on the older systems its manifest names.
+template <class Function>
+Function UserFunction(const char* name) {
+    HMODULE user32 = GetModuleHandleW(L"user32.dll");
+    return user32 ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(user32, name)))
+                  : nullptr;
+}
+
+}  // namespace
+
+int SystemDpi() {
+    static const int dpi = [] {
+        HDC dc = GetDC(nullptr);
+        const int found = dc ? GetDeviceCaps(dc, LOGPIXELSY) : kDesignDpi;
+        if (dc) ReleaseDC(nullptr, dc);
+        return found > 0 ? found : kDesignDpi;
+    }();
+    return dpi;
+}
+
+int WindowDpi(HWND window) {
+    using ForWindow = UINT(WINAPI*)(HWND);
+    static const ForWindow forWindow = UserFunction<ForWindow>("GetDpiForWindow");
+    if (window && forWindow) {
+        const UINT dpi = forWindow(window);
+        if (dpi > 0) return static_cast<int>(dpi);
+    }
+    return SystemDpi();
+}
+
+int SystemMetricForDpi(int index, int dpi) {
+    using ForDpi = int(WINAPI*)(int, UINT);
+    static const ForDpi forDpi = UserFunction<ForDpi>("GetSystemMetricsForDpi");
+    if (forDpi) return forDpi(index, static_cast<UINT>(dpi));
+    return MulDiv(GetSystemMetrics(index), dpi, SystemDpi());
+}
+
+void DeclarePerMonitorDpiAwareness() {
+    using SetContext = BOOL(WINAPI*)(HANDLE);
+    if (auto set = UserFunction<SetContext>("SetProcessDpiAwarenessContext")) {
+        // DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2
+        if (set(reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-4)))) return;
+    }
+    using SetAware = BOOL(WINAPI*)();
+    if (auto set = UserFunction<SetAware>("SetProcessDPIAware")) set();
+}
+
+}  // namespace tess

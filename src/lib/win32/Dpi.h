@@ -1,0 +1,29 @@
+// The resolution a window is shown at. The program declares itself aware of
+// each monitor's DPI (its manifest), so the system no longer stretches it as
+// a picture: every view scales its 96-DPI sizes (lib/DpiScale.h) by its own
+// window's DPI and makes its fonts for it.
+#pragma once
+
+#include <windows.h>
+
+#include "lib/DpiScale.h"
+
+namespace tess {
+
+// The DPI `window` is shown at: GetDpiForWindow where the system has it
+// (Windows 10 1607 on), else the screen's. A null window: the system's.
+int WindowDpi(HWND window);
+// The system's DPI, which fonts made for no window in particular use.
+int SystemDpi();
+
+// `pixels` at 96 DPI as `window` shows them.
+inline int Scaled(HWND window, int pixels) { return ScaleToDpi(pixels, WindowDpi(window)); }
+
+// A system metric at `dpi` (GetSystemMetricsForDpi where the system has it).
+int SystemMetricForDpi(int index, int dpi);
+
+// Tells the system, where the manifest could not (a test program), that
+// this process draws itself at each monitor's DPI.
+void DeclarePerMonitorDpiAwareness();
+
+}  // namespace tess
