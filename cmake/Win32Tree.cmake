@@ -160,3 +160,11 @@ foreach(script ${E2E_SCRIPTS})
     TIMEOUT 300 RESOURCE_LOCK wine_desktop)
 endforeach()
 set_tests_properties(wine.platform PROPERTIES RESOURCE_LOCK wine_desktop)
+# The layout tests again with the screen at 150 % and 200 %.
+foreach(dpi 144 192)
+  add_test(NAME wine.layout_${dpi}
+    COMMAND ${WINE_SESSION} run-at-dpi ${WINE_STATE} ${dpi} $<TARGET_FILE:tessaline_win32_tests>
+            --gtest_filter=ScreenDpi*)
+  set_tests_properties(wine.layout_${dpi} PROPERTIES FIXTURES_REQUIRED wine_session LABELS wine
+    TIMEOUT 300 RESOURCE_LOCK wine_desktop ENVIRONMENT "TESS_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+endforeach()

@@ -10,6 +10,7 @@
 #
 #   wine-session.sh start  STATE [--arch win32|win64] [--display :N] [--prefix DIR]
 #   wine-session.sh run    STATE program.exe [args...]   # wine in the session
+#   wine-session.sh run-at-dpi STATE DPI program.exe [args...]  # the same, the screen at DPI
 #   wine-session.sh script STATE script.sh [args...]     # bash with the session's env
 #   wine-session.sh stop   STATE                         # ends what start started, by PID
 #
@@ -244,5 +245,15 @@ case $cmd in
         source "$state/env"
         exec bash "$@"
         ;;
-    *) echo "usage: $0 start|stop|run|script STATE ..." >&2; exit 2 ;;
+    run-at-dpi)
+        # The screen at DPI for this one program (the prefix's LogPixels,
+        # read by each new process), set back to 96 afterwards.
+        source "$state/env"
+        dpi=${1:?dpi}; shift
+        set_dpi() { wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null 2>&1; }
+        trap 'set_dpi 96' EXIT
+        set_dpi "$dpi"
+        wine "$@"
+        ;;
+    *) echo "usage: $0 start|stop|run|run-at-dpi|script STATE ..." >&2; exit 2 ;;
 esac
