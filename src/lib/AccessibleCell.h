@@ -25,7 +25,7 @@ struct AccessibleCell {
     bool enabled = true;
     bool checked = false;   // a ticked box, a toggle held down
     bool selected = false;  // the grid's selected cell
-    // In the window's client area.
+    // In the window's client area, in pixels at 96 DPI (the window scales them).
     int left = 0, top = 0, width = 0, height = 0;
     bool operator==(const AccessibleCell&) const = default;
 };

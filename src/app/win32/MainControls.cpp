@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <richedit.h>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/ResourceIds.h"
 #include "lib/win32/Win32Helpers.h"
 
@@ -10,12 +11,15 @@ namespace tess {
 
 namespace {
 
-void Move(HWND hwnd, int x, int y, int w, int h) {
-    PlaceChild(hwnd, x, y, w, h);
+// The layout gives places at 96 DPI; the controls stand at the window's
+// DPI. Edges are scaled, so that parts that meet still meet.
+void Move(HWND hwnd, const Rect& r, int dpi) {
+    const int left = ScaleToDpi(r.left, dpi), top = ScaleToDpi(r.top, dpi);
+    PlaceChild(hwnd, left, top, ScaleToDpi(r.right, dpi) - left, ScaleToDpi(r.bottom, dpi) - top);
 }
 
-void Move(HWND hwnd, const Rect& r) {
-    PlaceChild(hwnd, r.left, r.top, r.Width(), r.Height());
+void Move(HWND hwnd, int x, int y, int w, int h, int dpi) {
+    Move(hwnd, Rect{x, y, x + w, y + h}, dpi);
 }
 
 void AddTab(HWND tabs, int index, const wchar_t* caption) {
@@ -31,17 +35,48 @@ BOOL CALLBACK SetFormFont(HWND child, LPARAM font) {
 }
 
 // The rich-text buffers sit in their strip, one pixel each, A above B.
-void PlaceRichBuffer(HWND buffer, const MainLayout& m, int id) {
-    Move(buffer, m.richStrip.left, m.richStrip.top + (id == kIdRichBufferA ? 0 : 2), 1, 1);
+void PlaceRichBuffer(HWND buffer, const MainLayout& m, int id, int dpi) {
+    PlaceChild(buffer, ScaleToDpi(m.richStrip.left, dpi),
+               ScaleToDpi(m.richStrip.top, dpi) + (id == kIdRichBufferA ? 0 : 2), 1, 1);
+}
+
+void SetStatusParts(const MainControls& c) {
+    int parts[2] = {ScaleToDpi(250, c.dpi), -1};
+    SendMessageW(c.statusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+}
+
+struct FontSwap {
+    HFONT from, to;
+};
+
+BOOL CALLBACK SwapFont(HWND child, LPARAM param) {
+    const auto* swap = reinterpret_cast<const FontSwap*>(param);
+    if (reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)) == swap->from)
+        SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(swap->to), TRUE);
+    return TRUE;
 }
 
 }  // namespace
 
+void RemakeMainFonts(HWND parent, MainControls& c, int dpi) {
+    c.dpi = dpi;
+    HFONT form = CreatePixelFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 16, false, dpi);
+    HFONT small = CreatePointFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 11, false, dpi);
+    // Every control that speaks one of the old fonts, on any page, takes the new one.
+    FontSwap formSwap{c.formFont.get(), form}, smallSwap{c.smallFont.get(), small};
+    EnumChildWindows(parent, &SwapFont, reinterpret_cast<LPARAM>(&formSwap));
+    EnumChildWindows(parent, &SwapFont, reinterpret_cast<LPARAM>(&smallSwap));
+    c.formFont.Reset(form);
+    c.smallFont.Reset(small);
+    SetStatusParts(c);
+}
+
 void CreateMainControls(HWND parent, HINSTANCE instance, MainControls& c) {
     c.glyphs = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_FUNCTION_GLYPHS));
     c.languagePictures = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_LANGUAGE_PICTURES));
-    c.formFont.Reset(CreatePixelFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 16));
-    c.smallFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 11));
+    c.dpi = WindowDpi(parent);
+    c.formFont.Reset(CreatePixelFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 16, false, c.dpi));
+    c.smallFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 11, false, c.dpi));
 
     for (int i = 0; i < kFunctionButtonCount; ++i) {
         // Owner-drawn: glyph above caption, flat.
@@ -91,8 +126,7 @@ void CreateMainControls(HWND parent, HINSTANCE instance, MainControls& c) {
     // The folder panel takes the rest of the bar, to the window's edge; a
     // text longer than that shows whole in the panel's hint.
     c.statusBar = CreateChild(parent, STATUSCLASSNAMEW, L"", WS_VISIBLE | SBT_TOOLTIPS, kIdStatusBar);
-    int parts[2] = {250, -1};
-    SendMessageW(c.statusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    SetStatusParts(c);
 
     // Every control speaks the form font unless it has its own.
     EnumChildWindows(parent, &SetFormFont, reinterpret_cast<LPARAM>(c.formFont.get()));
@@ -108,41 +142,42 @@ HWND MainRichBuffer(HWND parent, MainControls& c, int id, const MainLayout& layo
     LoadLibraryW(L"Msftedit.dll");
     buffer = CreateChild(parent, MSFTEDIT_CLASS, L"", WS_VISIBLE | ES_MULTILINE, id);
     SendMessageW(buffer, WM_SETFONT, reinterpret_cast<WPARAM>(c.formFont.get()), FALSE);
-    PlaceRichBuffer(buffer, layout, id);
+    PlaceRichBuffer(buffer, layout, id, c.dpi);
     return buffer;
 }
 
 int StatusBarHeight(const MainControls& c) {
     RECT r{};
     GetWindowRect(c.statusBar, &r);
-    return r.bottom - r.top;
+    return ScaleFromDpi(r.bottom - r.top, c.dpi);
 }
 
 void PlaceMainControls(const MainControls& c, const MainLayout& m) {
+    const int dpi = c.dpi;
     // Top bar, left panel: the function keys, "転送", the target indicator
     // with the automatic-paste check box under it, and the transfer mode.
-    for (int i = 0; i < kFunctionButtonCount; ++i) Move(c.functionButtons[i], 6 + 48 * i, 1, 47, 62);
-    Move(c.transferButton, 386, 1, 47, 62);
-    Move(c.targetShape, 440, 6, 26, 26);
-    Move(c.autoPasteCheck, 445, 40, 16, 16);
-    Move(c.transferModeLabel, 469, 6, 91, 18);
-    Move(c.transferModeBox, 476, 28, kModeDisplayWidth, 26);
+    for (int i = 0; i < kFunctionButtonCount; ++i) Move(c.functionButtons[i], 6 + 48 * i, 1, 47, 62, dpi);
+    Move(c.transferButton, 386, 1, 47, 62, dpi);
+    Move(c.targetShape, 440, 6, 26, 26, dpi);
+    Move(c.autoPasteCheck, 445, 40, 16, 16, dpi);
+    Move(c.transferModeLabel, 469, 6, 91, 18, dpi);
+    Move(c.transferModeBox, 476, 28, kModeDisplayWidth, 26, dpi);
 
     // The font panel: font name on the first row, size and input mode below.
     const Rect& f = m.fontPanel;
-    Move(c.fontBox, f.left + 2, 4, f.Width() - 4, 400);
-    Move(c.sizeBox, f.left + 2, 34, 52, 400);
-    Move(c.modeBox, f.left + 58, 34, f.Width() - 60, 300);
+    Move(c.fontBox, f.left + 2, 4, f.Width() - 4, 400, dpi);
+    Move(c.sizeBox, f.left + 2, 34, 52, 400, dpi);
+    Move(c.modeBox, f.left + 58, 34, f.Width() - 60, 300, dpi);
     const Rect& s = m.stretchPanel;
-    Move(c.stretchLabel, s.left + 2, 8, s.Width() - 4, 18);
-    Move(c.stretchCheck, s.left + s.Width() / 2 - 8, 34, 16, 16);
+    Move(c.stretchLabel, s.left + 2, 8, s.Width() - 4, 18, dpi);
+    Move(c.stretchCheck, s.left + s.Width() / 2 - 8, 34, 16, 16, dpi);
 
-    PlaceRichBuffer(c.richBufferA, m, kIdRichBufferA);
-    PlaceRichBuffer(c.richBufferB, m, kIdRichBufferB);
-    Move(c.phoneticArea, m.phoneticLine);
-    Move(c.foreignArea, m.foreignArea);
-    Move(c.keyboardPages, m.keyboardPages);
-    Move(c.lowerPages, m.lowerPane);
+    PlaceRichBuffer(c.richBufferA, m, kIdRichBufferA, dpi);
+    PlaceRichBuffer(c.richBufferB, m, kIdRichBufferB, dpi);
+    Move(c.phoneticArea, m.phoneticLine, dpi);
+    Move(c.foreignArea, m.foreignArea, dpi);
+    Move(c.keyboardPages, m.keyboardPages, dpi);
+    Move(c.lowerPages, m.lowerPane, dpi);
     SendMessageW(c.statusBar, WM_SIZE, 0, 0);
 }
 

@@ -47,21 +47,26 @@ struct MainControls {
     HWND statusBar = nullptr;
     HBITMAP glyphs = nullptr;      // the function keys' 26 x 26 glyphs, side by side
     HBITMAP languagePictures = nullptr;  // 88 x 61 each: Thai, Myanmar, Lao, Khmer
-    GdiHandle<HFONT> formFont;     // "ＭＳ Ｐゴシック", 16 pixels
+    GdiHandle<HFONT> formFont;           // "ＭＳ Ｐゴシック", 16 pixels at 96 DPI
     GdiHandle<HFONT> smallFont;    // size 11 (mode box, transfer mode display)
+    int dpi = 96;                  // what the fonts were made for and the places are scaled to
 };
 
 // Creates every control as a child of `parent`; captions are the system's own.
 void CreateMainControls(HWND parent, HINSTANCE instance, MainControls& c);
 
-// Moves the controls to the rectangles of the layout.
+// Moves the controls to the rectangles of the layout (at 96 DPI), scaled to `c.dpi`.
 void PlaceMainControls(const MainControls& c, const MainLayout& layout);
 
 // The hidden rich-text buffer `id` (kIdRichBufferA or B) that renders rich
 // text transfers, made and placed on first use.
 HWND MainRichBuffer(HWND parent, MainControls& c, int id, const MainLayout& layout);
 
-// The status bar's height as the system draws it.
+// Makes the form fonts again for a window now shown at `dpi`; every
+// control of `parent` that spoke an old one speaks the new one.
+void RemakeMainFonts(HWND parent, MainControls& c, int dpi);
+
+// The status bar's height as the system draws it, in pixels at 96 DPI.
 int StatusBarHeight(const MainControls& c);
 
 }  // namespace tess

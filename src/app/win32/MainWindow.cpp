@@ -129,10 +129,8 @@ void MainWindow::OnCreate() {
     fields_.Register(FieldId::MainForeign, &controls_.foreignArea);
     fields_.Register(FieldId::MainPhonetic, &controls_.phoneticArea);
 
-    RECT client{};
-    GetClientRect(hwnd_, &client);
-    paneSizes_.inputHeight = InitialInputHeight(client.bottom, StatusBarHeight(controls_),
-                                                paneSizes_.lowerHeight);
+    paneSizes_.inputHeight =
+        InitialInputHeight(DesignClientSize().height, StatusBarHeight(controls_), paneSizes_.lowerHeight);
     model_.Attach(*this, *this, fields_, fields_, wordBookPage_);
     MarkStartupStep("model attached");
     // The symbol tab's page over the model the attachment made.
@@ -143,10 +141,15 @@ void MainWindow::OnCreate() {
     MarkStartupStep("start-up sequence");
 }
 
-MainLayout MainWindow::CurrentLayout() const {
+ClientSize MainWindow::DesignClientSize() const {
     RECT client{};
     GetClientRect(hwnd_, &client);
-    return LayOutMainWindow(client.right, client.bottom, StatusBarHeight(controls_), paneSizes_);
+    return {ScaleFromDpi(client.right, controls_.dpi), ScaleFromDpi(client.bottom, controls_.dpi)};
+}
+
+MainLayout MainWindow::CurrentLayout() const {
+    const ClientSize client = DesignClientSize();
+    return LayOutMainWindow(client.width, client.height, StatusBarHeight(controls_), paneSizes_);
 }
 
 void MainWindow::LayOut() {
@@ -157,6 +160,22 @@ void MainWindow::LayOut() {
     PlaceMainControls(controls_, CurrentLayout());
     PlaceKeyboards();
     PlaceLowerPages();
+}
+
+void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
+    if (dpi <= 0 || dpi == controls_.dpi) return;
+    RemakeMainFonts(hwnd_, controls_, dpi);
+    SetPropW(controls_.phoneticArea, L"TessalineCueFont", controls_.formFont);
+    if (foreignFont_) SetForeignFont(foreignLook_);
+    if (phoneticFont_) SetPhoneticAreaFont(phoneticLook_);
+    ShowTransferModeFitted();
+    // The pane sizes are at 96 DPI: the same layout, at the new scale.
+    laidOutSize_ = {-1, -1};
+    keyboardSheetSize_ = {0, 0};
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut();
+    RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 void MainWindow::RecreateForeignArea() {
@@ -448,7 +467,7 @@ void MainWindow::ChoosePhoneticFont() {
     const Settings& s = model_.settings();
     LOGFONTW font{};
     HDC dc = GetDC(hwnd_);
-    font.lfHeight = -MulDiv(s.UsrSubFontSize, GetDeviceCaps(dc, LOGPIXELSY), 72);
+    font.lfHeight = -MulDiv(s.UsrSubFontSize, controls_.dpi, 72);
     ReleaseDC(hwnd_, dc);
     font.lfCharSet = ANSI_CHARSET;
     lstrcpynW(font.lfFaceName, W(s.UsrSubFont), LF_FACESIZE);
@@ -470,16 +489,16 @@ void MainWindow::ChoosePhoneticFont() {
 }
 
 void MainWindow::PlaceOnFirstShow() {
-    WindowGeometry g = FirstShowGeometry(model_.settings(), GetSystemMetrics(SM_CXSCREEN),
-                                         GetSystemMetrics(SM_CYSCREEN));
-    SetWindowPos(hwnd_, nullptr, g.left, g.top, g.width, g.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // The settings keep the window's place at 96 DPI, as they keep the panes.
+    const int dpi = controls_.dpi;
+    WindowGeometry g = FirstShowGeometry(model_.settings(), ScaleFromDpi(GetSystemMetrics(SM_CXSCREEN), dpi),
+                                         ScaleFromDpi(GetSystemMetrics(SM_CYSCREEN), dpi));
+    SetWindowPos(hwnd_, nullptr, ScaleToDpi(g.left, dpi), ScaleToDpi(g.top, dpi), ScaleToDpi(g.width, dpi),
+                 ScaleToDpi(g.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::ApplySavedPaneSizes() {
-    RECT client{};
-    GetClientRect(hwnd_, &client);
-    paneSizes_ = WithLowerHeight(paneSizes_, client.bottom, StatusBarHeight(controls_),
+    paneSizes_ = WithLowerHeight(paneSizes_, DesignClientSize().height, StatusBarHeight(controls_),
                                  model_.settings().UnderHeight);
     LayOut();
 }
@@ -492,12 +511,15 @@ void MainWindow::OnClose() {
     placement.length = sizeof placement;
     GetWindowPlacement(hwnd_, &placement);
     const RECT r = placement.rcNormalPosition;
-    StoreWindowGeometry(model_.settings(), {r.left, r.top, r.right - r.left, r.bottom - r.top});
+    const int dpi = controls_.dpi;
+    StoreWindowGeometry(model_.settings(),
+                        {ScaleFromDpi(r.left, dpi), ScaleFromDpi(r.top, dpi),
+                         ScaleFromDpi(r.right - r.left, dpi), ScaleFromDpi(r.bottom - r.top, dpi)});
     RECT frame{0, 0, 0, 0};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), TRUE,
                        static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
-    const int clientWidth = (r.right - r.left) - (frame.right - frame.left);
-    const int clientHeight = (r.bottom - r.top) - (frame.bottom - frame.top);
+    const int clientWidth = ScaleFromDpi((r.right - r.left) - (frame.right - frame.left), dpi);
+    const int clientHeight = ScaleFromDpi((r.bottom - r.top) - (frame.bottom - frame.top), dpi);
     const SavedPanes panes = PanesToSave(paneSizes_, clientWidth, clientHeight, StatusBarHeight(controls_));
     Settings& s = model_.settings();
     s.UnderHeight = panes.underHeight;
@@ -519,7 +541,8 @@ void MainWindow::SetLeastTrackSize(MINMAXINFO& info) {
     // No smaller than the controls need, nor than the settings' least;
     // never more than the screen holds (a font panel widened a lot).
     const ClientSize least = MinimumClientSize(paneSizes_, StatusBarHeight(controls_));
-    RECT frame{0, 0, least.width, least.height};
+    const int dpi = controls_.dpi;
+    RECT frame{0, 0, ScaleToDpi(least.width, dpi), ScaleToDpi(least.height, dpi)};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
                        GetMenu(hwnd_) != nullptr,
                        static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)));
@@ -527,10 +550,10 @@ void MainWindow::SetLeastTrackSize(MINMAXINFO& info) {
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
     const RECT& work = monitor.rcWork;
-    info.ptMinTrackSize.x =
-        std::max<LONG>(kMainMinWidth, std::min(frame.right - frame.left, work.right - work.left));
-    info.ptMinTrackSize.y =
-        std::max<LONG>(kMainMinHeight, std::min(frame.bottom - frame.top, work.bottom - work.top));
+    info.ptMinTrackSize.x = std::max<LONG>(ScaleToDpi(kMainMinWidth, dpi),
+                                           std::min(frame.right - frame.left, work.right - work.left));
+    info.ptMinTrackSize.y = std::max<LONG>(ScaleToDpi(kMainMinHeight, dpi),
+                                           std::min(frame.bottom - frame.top, work.bottom - work.top));
 }
 
 void MainWindow::OnNotify(const NMHDR& header) {
@@ -546,7 +569,9 @@ bool MainWindow::ShowSplitterCursor() {
     POINT p{};
     GetCursorPos(&p);
     ScreenToClient(hwnd_, &p);
-    const Splitter at = dragging_ != Splitter::None ? dragging_ : SplitterAt(p.x, p.y);
+    const Splitter at = dragging_ != Splitter::None
+                            ? dragging_
+                            : SplitterAt(ScaleFromDpi(p.x, controls_.dpi), ScaleFromDpi(p.y, controls_.dpi));
     if (at == Splitter::None) return false;
     SetCursor(LoadCursorW(nullptr, at == Splitter::Panes ? IDC_SIZENS : IDC_SIZEWE));
     return true;
@@ -555,7 +580,9 @@ bool MainWindow::ShowSplitterCursor() {
 // A splitter is dragged from a press on it until the button comes up or the
 // capture goes elsewhere.
 void MainWindow::OnSplitterMouse(UINT message, LPARAM lParam) {
-    const int x = static_cast<short>(LOWORD(lParam)), y = static_cast<short>(HIWORD(lParam));
+    // The splitters and the pane sizes they change are at 96 DPI.
+    const int x = ScaleFromDpi(static_cast<short>(LOWORD(lParam)), controls_.dpi);
+    const int y = ScaleFromDpi(static_cast<short>(HIWORD(lParam)), controls_.dpi);
     switch (message) {
         case WM_LBUTTONDOWN:
             dragging_ = SplitterAt(x, y);
@@ -588,6 +615,7 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETMINMAXINFO:
             SetLeastTrackSize(*reinterpret_cast<MINMAXINFO*>(lParam));
             return 0;
+        case kDpiChanged: OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_CTLCOLOREDIT:
             if (reinterpret_cast<HWND>(lParam) == controls_.phoneticArea && phoneticBrush_) {
                 SetBkColor(reinterpret_cast<HDC>(wParam), phoneticColor_);

@@ -7,19 +7,20 @@
 #include <functional>
 #include <string>
 
-#include "app/win32/MainControls.h"
 #include "app/MainLayout.h"
-#include "app/win32/MainMenus.h"
-#include "app/win32/SymbolTabPage.h"
 #include "app/MainModel.h"
 #include "app/MainWindowPort.h"
+#include "app/win32/MainControls.h"
+#include "app/win32/MainMenus.h"
+#include "app/win32/SymbolTabPage.h"
 #include "input/win32/EditField.h"
 #include "input/win32/KeyboardView.h"
-#include "lib/win32/GdiHandle.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FocusKeeper.h"
+#include "lib/win32/GdiHandle.h"
+#include "platform/platform.h"
 #include "transfer/TransferPort.h"
 #include "wordbook/win32/WordBookPage.h"
-#include "platform/platform.h"
 
 namespace tess {
 
@@ -88,7 +89,13 @@ private:
     void PlaceOnFirstShow();
     void OnClose();
     void LayOut();
+    // The client area and the layout at 96 DPI, the unit of the layout
+    // rules and of the settings; the controls stand at the window's DPI.
+    ClientSize DesignClientSize() const;
     MainLayout CurrentLayout() const;
+    // Moved to a monitor of another DPI: fonts made again, the suggested
+    // rectangle taken, everything laid out again.
+    void OnDpiChanged(int dpi, const RECT& suggested);
     void DrawItem(const DRAWITEMSTRUCT& item);
     void OnCommand(int id, int code);
     bool OnControlCommand(int id, int code);
@@ -166,6 +173,7 @@ private:
     int languagePicture_ = 0;
     int quietCombos_ = 0;  // set while the model fills a box: no change events then
     GdiHandle<HFONT> foreignFont_, phoneticFont_;
+    FontLook foreignLook_, phoneticLook_;  // what they were made from, for a DPI change
     GdiHandle<HBRUSH> phoneticBrush_;
     COLORREF phoneticColor_ = RGB(255, 255, 255);
     bool foreignWordWrap_ = false, foreignScrollBars_ = false;
@@ -187,7 +195,7 @@ private:
     KeyboardView keyboardControls_[3];
     WordBookPage wordBookPage_;
     SymbolTabPage symbolTabPage_;
-    SIZE keyboardSheetSize_{0, 0};
+    SIZE keyboardSheetSize_{0, 0};  // at 96 DPI, as the keyboards are laid out
 
     // The fields candidates are written into, and the popups.
     EditFieldDirectory fields_;

@@ -157,14 +157,16 @@ void MainWindow::OpenWindowFor(MainAction action) {
 void MainWindow::CloseWindow() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainWindow::SetForeignFont(const FontLook& font) {
-    HFONT made = CreatePointFont(font.face, font.charset, font.sizePt);
+    foreignLook_ = font;
+    HFONT made = CreatePointFont(font.face, font.charset, font.sizePt, false, controls_.dpi);
     SendMessageW(controls_.foreignArea, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
     foreignFont_.Reset(made);
     if (StartupTraceEnabled()) NoteStartupFact("foreign font", Utf16ToUtf8(font.face));
 }
 
 void MainWindow::SetPhoneticAreaFont(const FontLook& font) {
-    HFONT made = CreatePointFont(font.face, font.charset, font.sizePt);
+    phoneticLook_ = font;
+    HFONT made = CreatePointFont(font.face, font.charset, font.sizePt, false, controls_.dpi);
     SendMessageW(controls_.phoneticArea, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
     phoneticFont_.Reset(made);
     if (StartupTraceEnabled()) NoteStartupFact("phonetic font", Utf16ToUtf8(font.face));

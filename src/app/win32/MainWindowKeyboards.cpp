@@ -42,8 +42,10 @@ void MainWindow::BuildKeyboards() {
     // Once, after the start-up sequence has loaded the tables: the keys keep
     // their places for the whole run; a resize moves only the picture.
     if (!keyboardControls_[0].Handle()) return;
+    // The keyboards are laid out at 96 DPI; their views scale them.
     RECT r = KeyboardSheetRect();
-    const int w = std::max(0L, r.right - r.left), h = std::max(0L, r.bottom - r.top);
+    const int w = ScaleFromDpi(std::max(0L, r.right - r.left), controls_.dpi);
+    const int h = ScaleFromDpi(std::max(0L, r.bottom - r.top), controls_.dpi);
     model_.BuildKeyboards(w, h);
     keyboardSheetSize_ = {0, 0};
     PlaceKeyboards();
@@ -53,9 +55,10 @@ void MainWindow::BuildKeyboards() {
 void MainWindow::PlaceKeyboards() {
     if (!model_.KeyboardOf(KeyboardPage::Romaji)) return;
     RECT r = KeyboardSheetRect();
-    SIZE size{std::max(0L, r.right - r.left), std::max(0L, r.bottom - r.top)};
-    if (size.cx == keyboardSheetSize_.cx && size.cy == keyboardSheetSize_.cy) return;
-    keyboardSheetSize_ = size;
+    const SIZE size{std::max(0L, r.right - r.left), std::max(0L, r.bottom - r.top)};
+    const SIZE design{ScaleFromDpi(size.cx, controls_.dpi), ScaleFromDpi(size.cy, controls_.dpi)};
+    if (design.cx == keyboardSheetSize_.cx && design.cy == keyboardSheetSize_.cy) return;
+    keyboardSheetSize_ = design;
     for (auto& control : keyboardControls_)
         MoveWindow(control.Handle(), r.left, r.top, size.cx, size.cy, TRUE);
     ShowKeyboardPictures();

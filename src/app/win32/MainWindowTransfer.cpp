@@ -67,9 +67,9 @@ void MainWindow::ShowTransferModeText(const std::u16string& text) {
 void MainWindow::ShowTransferModeFitted() {
     // The mode display keeps its size in every language: a longer text gets
     // a smaller font, so that it is never cut off.
-    GdiTextMeasurer measurer;
+    GdiTextMeasurer measurer(controls_.dpi);
     const int size = ModeDisplayFontSize(measurer, transferModeText_);
-    HFONT font = CreatePointFont(kModeDisplayFont, SHIFTJIS_CHARSET, size);
+    HFONT font = CreatePointFont(kModeDisplayFont, SHIFTJIS_CHARSET, size, false, controls_.dpi);
     SendMessageW(controls_.transferModeBox, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     transferModeFont_.Reset(font);
     SetWindowTextW(controls_.transferModeBox, W(transferModeText_));

@@ -7,6 +7,7 @@
 
 #include "input/AccessibleParts.h"
 #include "lib/CombiningMarks.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/ShapedText.h"
 #include "lib/win32/Win32Helpers.h"
 
@@ -84,39 +85,49 @@ void SymbolTabPage::Build() {
     }
     page_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0,
                             10, 10, parent_, nullptr, instance, this);
+    // The page's places are given at 96 DPI and stand at the page's DPI.
+    dpi_ = WindowDpi(page_);
+    measurer_ = GdiTextMeasurer(dpi_);
+    auto at = [this](int x, int y, int width, int height) {
+        const int left = ScaleToDpi(x, dpi_), top = ScaleToDpi(y, dpi_);
+        return ChildPlace{left, top, ScaleToDpi(x + width, dpi_) - left, ScaleToDpi(y + height, dpi_) - top};
+    };
 
-    smallFont_.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", 128, 11));
-    categoryFont_.Reset(CreatePointFont(u"Tahoma", 0, 11));
-    devFont_.Reset(CreatePointFont(u"Times New Roman", 0, 11));
+    smallFont_.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", 128, 11, false, dpi_));
+    categoryFont_.Reset(CreatePointFont(u"Tahoma", 0, 11, false, dpi_));
+    devFont_.Reset(CreatePointFont(u"Times New Roman", 0, 11, false, dpi_));
 
-    preview_ = CreateChild(page_, L"BUTTON", L"", WS_VISIBLE | BS_PUSHBUTTON, kIdPreview, 0, {8, 10, 38, 38});
-    codeField_ = CreateChild(page_, L"EDIT", L"", WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP, kIdCodeField, WS_EX_CLIENTEDGE, {50, 16, 60, 24});
+    preview_ =
+        CreateChild(page_, L"BUTTON", L"", WS_VISIBLE | BS_PUSHBUTTON, kIdPreview, 0, at(8, 10, 38, 38));
+    codeField_ = CreateChild(page_, L"EDIT", L"", WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP, kIdCodeField,
+                             WS_EX_CLIENTEDGE, at(50, 16, 60, 24));
     SendMessageW(codeField_, EM_LIMITTEXT, 4, 0);
     SendMessageW(codeField_, EM_SETCUEBANNER, TRUE, reinterpret_cast<LPARAM>(L"4桁16進"));
     SetImeMode(codeField_, ImeMode::Disabled);
     SetWindowSubclass(codeField_, &CodeFieldProc, 1, reinterpret_cast<DWORD_PTR>(preview_));
     for (int i = 0; i < 3; ++i)
-        separators_[static_cast<std::size_t>(i)] =
-            CreateChild(page_, L"STATIC", L"", WS_VISIBLE | SS_ETCHEDVERT, 0, 0, {kSeparatorLefts[i], 8, 2, 40});
+        separators_[static_cast<std::size_t>(i)] = CreateChild(
+            page_, L"STATIC", L"", WS_VISIBLE | SS_ETCHEDVERT, 0, 0, at(kSeparatorLefts[i], 8, 2, 40));
     const auto categories = SymbolCategories();
     for (int n = 0; n < 10; ++n) {
-        categories_[static_cast<std::size_t>(n)] =
-            CreateChild(page_, L"BUTTON", W(std::u16string(categories[n].caption)),
-                  WS_VISIBLE | BS_CHECKBOX | BS_PUSHLIKE, kIdCategory0 + n, 0, {120 + 47 * n, 10, 45, 35});
+        categories_[static_cast<std::size_t>(n)] = CreateChild(
+            page_, L"BUTTON", W(std::u16string(categories[n].caption)),
+            WS_VISIBLE | BS_CHECKBOX | BS_PUSHLIKE, kIdCategory0 + n, 0, at(120 + 47 * n, 10, 45, 35));
         SendMessageW(categories_[static_cast<std::size_t>(n)], WM_SETFONT,
                      reinterpret_cast<WPARAM>(categoryFont_.get()), FALSE);
     }
     library_ = CreateChild(page_, WC_COMBOBOXW, L"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                     kIdLibrary, 0, {605, 16, 120, 16 * 20 + 30});
+                           kIdLibrary, 0, at(605, 16, 120, 16 * 20 + 30));
     for (std::u16string_view item : SymbolLibraryItems())
         SendMessageW(library_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(W(std::u16string(item))));
     SendMessageW(library_, CB_SETCURSEL, 0, 0);
-    upDown_ = CreateChild(page_, UPDOWN_CLASSW, L"", WS_VISIBLE | 0, kIdUpDown, 0, {740, 20, 22, 30});
+    upDown_ = CreateChild(page_, UPDOWN_CLASSW, L"", WS_VISIBLE | 0, kIdUpDown, 0, at(740, 20, 22, 30));
     SendMessageW(upDown_, UDM_SETRANGE32, static_cast<WPARAM>(-5), 5);
     SendMessageW(upDown_, UDM_SETPOS32, 0, 0);
-    devLabel_ = CreateChild(page_, L"STATIC", L"0", WS_VISIBLE | SS_LEFT, 0, 0, {748, 4, 20, 16});
-    grid_ = CreateWindowExW(0, kGridClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, kGridTop, 10, 10,
-                            page_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdGrid)), instance, this);
+    devLabel_ = CreateChild(page_, L"STATIC", L"0", WS_VISIBLE | SS_LEFT, 0, 0, at(748, 4, 20, 16));
+    grid_ = CreateWindowExW(0, kGridClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0,
+                            ScaleToDpi(kGridTop, dpi_), 10, 10, page_,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kIdGrid)), instance, this);
     access_.Attach(
         grid_, u"記号表", true,
         [this] { return SymbolGridAccess(model_->Grid(), model_->Layout().geometry, kGridTop); },
@@ -164,7 +175,7 @@ void SymbolTabPage::Show(bool shown) {
 void SymbolTabPage::Refresh(bool relayout) {
     if (!previewFont_) {
         // The preview keeps the font the language had at start-up.
-        previewFont_.Reset(CreatePointFont(model_->MainFont(), model_->LanguageCharset(), 20));
+        previewFont_.Reset(CreatePointFont(model_->MainFont(), model_->LanguageCharset(), 20, false, dpi_));
         if (preview_) SendMessageW(preview_, WM_SETFONT, reinterpret_cast<WPARAM>(previewFont_.get()), TRUE);
     }
     if (!page_) return;  // drawn whole when first shown
@@ -179,9 +190,10 @@ void SymbolTabPage::Refresh(bool relayout) {
 void SymbolTabPage::LayOut() {
     RECT client{};
     GetClientRect(page_, &client);
-    model_->LayOut(client.right, measurer_);
+    model_->LayOut(ScaleFromDpi(client.right, dpi_), measurer_);
     MakeFonts();
-    MoveWindow(grid_, 0, kGridTop, client.right, std::max(0L, client.bottom - kGridTop), TRUE);
+    const int gridTop = ScaleToDpi(kGridTop, dpi_);
+    MoveWindow(grid_, 0, gridTop, client.right, std::max(0, static_cast<int>(client.bottom) - gridTop), TRUE);
     for (int cell = 0; cell < kSymbolCellCount; ++cell) {
         TTTOOLINFOW tool{};
         tool.cbSize = sizeof tool;
@@ -194,9 +206,9 @@ void SymbolTabPage::LayOut() {
 
 void SymbolTabPage::MakeFonts() {
     const SymbolGridLayout& layout = model_->Layout();
-    nameFont_.Reset(CreatePointFont(kSymbolNameFont, 0, layout.nameSize));
+    nameFont_.Reset(CreatePointFont(kSymbolNameFont, 0, layout.nameSize, false, dpi_));
     mainFont_.Reset(CreatePointFont(model_->MainFont(), model_->LanguageCharset(),
-                                std::max(1, layout.mainSize + model_->Grid().SizeDev())));
+                                    std::max(1, layout.mainSize + model_->Grid().SizeDev()), false, dpi_));
 }
 
 void SymbolTabPage::ShowCategoryButtons() {
@@ -208,8 +220,11 @@ void SymbolTabPage::ShowCategoryButtons() {
 
 RECT SymbolTabPage::CellRect(int cell) const {
     const SymbolGridGeometry& g = model_->Layout().geometry;
-    const int left = g.Left(cell), top = g.Top(cell) - kGridTop;
-    return RECT{left, top, left + g.CellSide(), top + g.CellSide()};
+    // The grid is laid out at 96 DPI in the page's coordinates.
+    const int gridTop = ScaleToDpi(kGridTop, dpi_);
+    return RECT{ScaleToDpi(g.Left(cell), dpi_), ScaleToDpi(g.Top(cell), dpi_) - gridTop,
+                ScaleToDpi(g.Left(cell) + g.CellSide(), dpi_),
+                ScaleToDpi(g.Top(cell) + g.CellSide(), dpi_) - gridTop};
 }
 
 int SymbolTabPage::CellAt(int x, int y) const {
@@ -240,6 +255,25 @@ LRESULT CALLBACK SymbolTabPage::GridProc(HWND hwnd, UINT message, WPARAM wParam,
 
 LRESULT SymbolTabPage::HandlePage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+        case kDpiChangedAfterParent: {
+            // Moved to a monitor of another DPI: the controls keep their
+            // places at 96 DPI, the fonts are made for the new one.
+            const int old = dpi_;
+            dpi_ = WindowDpi(page_);
+            measurer_ = GdiTextMeasurer(dpi_);
+            RescaleChildren(page_, old, dpi_);
+            smallFont_.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", 128, 11, false, dpi_));
+            categoryFont_.Reset(CreatePointFont(u"Tahoma", 0, 11, false, dpi_));
+            devFont_.Reset(CreatePointFont(u"Times New Roman", 0, 11, false, dpi_));
+            for (HWND category : categories_)
+                SendMessageW(category, WM_SETFONT, reinterpret_cast<WPARAM>(categoryFont_.get()), TRUE);
+            for (HWND control : {codeField_, library_})
+                SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(smallFont_.get()), TRUE);
+            SendMessageW(devLabel_, WM_SETFONT, reinterpret_cast<WPARAM>(devFont_.get()), TRUE);
+            previewFont_.Reset(nullptr);
+            Refresh(true);
+            return 0;
+        }
         case WM_SIZE:
             if (model_ && grid_) {
                 LayOut();
@@ -398,7 +432,7 @@ void SymbolTabPage::PaintGrid(HDC dc) {
         PaintCell(dc, cell, cell == selected, cell == pressedCell_);
     if (cursorCell_ >= 0 && GetFocus() == grid_) {
         RECT r = CellRect(cursorCell_);
-        InflateRect(&r, -3, -3);
+        InflateRect(&r, -ScaleToDpi(3, dpi_), -ScaleToDpi(3, dpi_));
         if (r.right > r.left) DrawFocusRect(dc, &r);
     }
 }
@@ -413,7 +447,7 @@ void SymbolTabPage::PaintCell(HDC dc, int cell, bool selected, bool pressed) {
         return;
     }
     // Pressed, the picture moves 2 pixels right and down.
-    if (pressed) OffsetRect(&r, 2, 2);
+    if (pressed) OffsetRect(&r, ScaleToDpi(2, dpi_), ScaleToDpi(2, dpi_));
     HBRUSH back = CreateSolidBrush(selected ? RGB(0, 255, 255) : RGB(255, 255, 255));
     FillRect(dc, &r, back);
     DeleteObject(back);
@@ -426,11 +460,12 @@ void SymbolTabPage::PaintCell(HDC dc, int cell, bool selected, bool pressed) {
         const std::size_t slash = c.englishName.find(u'\\');
         const std::u16string top = c.englishName.substr(0, slash);
         RECT clip = r;
-        DrawShapedTextAt(dc, top, r.left + 4, r.top + 1, clip);
+        const int inset = ScaleToDpi(4, dpi_);
+        DrawShapedTextAt(dc, top, r.left + inset, r.top + 1, clip);
         if (slash != std::u16string::npos) {
             const std::u16string bottom = c.englishName.substr(slash + 1);
             const SIZE extent = ShapedTextExtent(dc, bottom);
-            DrawShapedTextAt(dc, bottom, r.left + 4, r.top + h - extent.cy - 1, clip);
+            DrawShapedTextAt(dc, bottom, r.left + inset, r.top + h - extent.cy - 1, clip);
         }
         SelectObject(dc, old);
     }

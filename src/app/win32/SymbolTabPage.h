@@ -67,6 +67,7 @@ private:
     int shownSelected_ = -1;  // drawn aqua until the grid is drawn again
     int quiet_ = 0;
     GdiTextMeasurer measurer_;
+    int dpi_ = 96;  // the DPI the page is shown at
 };
 
 }  // namespace tess

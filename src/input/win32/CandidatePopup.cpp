@@ -6,12 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "lib/FitFontSize.h"
-#include "lib/win32/GdiTextMeasurer.h"
 #include "lib/CombiningMarks.h"
-#include "lib/win32/ShapedText.h"
+#include "lib/FitFontSize.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FontCache.h"
 #include "lib/win32/GdiHandle.h"
+#include "lib/win32/GdiTextMeasurer.h"
+#include "lib/win32/ShapedText.h"
 #include "lib/win32/Win32Helpers.h"
 
 namespace tess {
@@ -30,6 +31,9 @@ struct PopupState {
     const PopupLook* look = nullptr;
     int* bandDev = nullptr;
     int fittedSize = 12;
+    // The popup is laid out at 96 DPI and shown at its owner's DPI; the
+    // measurer measures at that DPI and answers at 96.
+    int dpi = 96;
     GdiHandle<HFONT> cellFont;
     FontCache<FontLook> fonts;  // the form's own labels and controls
     GdiTextMeasurer measurer;
@@ -38,7 +42,10 @@ struct PopupState {
     bool done = false;
 };
 
-RECT ToRect(const PopupRect& r) { return {r.left, r.top, r.Right(), r.Bottom()}; }
+RECT ToRect(const PopupRect& r, int dpi) {
+    return {ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.Right(), dpi),
+            ScaleToDpi(r.Bottom(), dpi)};
+}
 
 // A frame `width` pixels wide inside `rect`.
 void DrawFrame(HDC dc, RECT rect, int width, COLORREF colour) {
@@ -57,7 +64,8 @@ void FillSolid(HDC dc, const RECT& rect, COLORREF colour) {
 }
 
 void RebuildCellFont(PopupState& s) {
-    s.cellFont.Reset(CreatePointFont(s.look->face, s.look->charset, s.model->CellFontSize(s.fittedSize)));
+    s.cellFont.Reset(
+        CreatePointFont(s.look->face, s.look->charset, s.model->CellFontSize(s.fittedSize), false, s.dpi));
 }
 
 void UpdateHints(HWND hwnd, PopupState& s) {
@@ -82,14 +90,14 @@ void Apply(HWND hwnd, PopupState& s, const PopupAction& action) {
 
 void PaintPanel(HDC dc, PopupState& s) {
     const InputSide side = s.model->Side();
-    RECT panel = ToRect(PanelRect(side));
+    RECT panel = ToRect(PanelRect(side), s.dpi);
     FillSolid(dc, panel, GetSysColor(COLOR_BTNFACE));
     DrawEdge(dc, &panel, BDR_RAISEDINNER, BF_RECT);
     for (const PopupControlPlace& control : PanelControls(side)) {
         if (control.control != PopupControl::FsLab) continue;
         SelectObject(dc, s.fonts.FontFor(kFsLabFont));
         SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        RECT r = ToRect(control.rect);
+        RECT r = ToRect(control.rect, s.dpi);
         const std::u16string text = s.model->FsLabText();
         DrawTextW(dc, W(text), -1, &r, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_NOCLIP);
     }
@@ -107,7 +115,7 @@ void Paint(HWND hwnd, PopupState& s) {
     HGDIOBJ oldFont = SelectObject(dc, GetStockObject(DEFAULT_GUI_FONT));
 
     FillSolid(dc, client, s.look->background);
-    DrawFrame(dc, client, kOutlineWidth, RGB(kOutlineGrey, kOutlineGrey, kOutlineGrey));
+    DrawFrame(dc, client, ScaleToDpi(kOutlineWidth, s.dpi), RGB(kOutlineGrey, kOutlineGrey, kOutlineGrey));
     SetBkMode(dc, TRANSPARENT);
 
     // The digit labels and the names of the highlighted candidate, each
@@ -115,20 +123,21 @@ void Paint(HWND hwnd, PopupState& s) {
     SetTextColor(dc, RGB(0, 0, 0));
     for (const PopupLabel& label : s.model->Labels(s.measurer)) {
         SelectObject(dc, s.fonts.FontFor(label.font));
-        RECT r{label.rect.left, label.rect.top, kPanelLeft, label.rect.Bottom()};
-        if (label.rect.top >= kCellRowTop) r.right = client.right - kOutlineWidth;
+        RECT r = ToRect(label.rect, s.dpi);
+        r.right = ScaleToDpi(kPanelLeft, s.dpi);
+        if (label.rect.top >= kCellRowTop) r.right = client.right - ScaleToDpi(kOutlineWidth, s.dpi);
         DrawShapedText(dc, label.text, r, DT_LEFT);
     }
 
     SelectObject(dc, s.cellFont);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        RECT r = ToRect(PopupCellRect(cell));
+        RECT r = ToRect(PopupCellRect(cell), s.dpi);
         const CellFill fill = s.model->CellFillOf(cell);
         FillSolid(dc, r,
                   fill == CellFill::Highlight ? RGB(0, 255, 255)
                   : fill == CellFill::Empty   ? GetSysColor(COLOR_BTNFACE)
                                               : RGB(255, 255, 255));
-        DrawFrame(dc, r, kCellFrameWidth, RGB(0, 0, 0));
+        DrawFrame(dc, r, ScaleToDpi(kCellFrameWidth, s.dpi), RGB(0, 0, 0));
         // A combining mark alone is drawn on a dotted circle so it shows.
         DrawShapedText(dc, CellDrawText(s.model->CellText(cell)), r);
     }
@@ -169,13 +178,15 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             // The background drags the popup like a title bar.
             POINT p{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
             ScreenToClient(hwnd, &p);
-            PopupHit hit = HitTestPopup(s->model->Side(), p.x, p.y);
+            PopupHit hit =
+                HitTestPopup(s->model->Side(), ScaleFromDpi(p.x, s->dpi), ScaleFromDpi(p.y, s->dpi));
             if (hit.area == PopupHit::Background) return HTCAPTION;
             return HTCLIENT;
         }
         case WM_LBUTTONDOWN: {
-            PopupHit hit = HitTestPopup(s->model->Side(), static_cast<short>(LOWORD(lParam)),
-                                        static_cast<short>(HIWORD(lParam)));
+            PopupHit hit =
+                HitTestPopup(s->model->Side(), ScaleFromDpi(static_cast<short>(LOWORD(lParam)), s->dpi),
+                             ScaleFromDpi(static_cast<short>(HIWORD(lParam)), s->dpi));
             if (hit.area == PopupHit::Cell) Apply(hwnd, *s, s->model->CellClicked(hit.cell));
             SetFocus(hwnd);
             return 0;
@@ -245,15 +256,18 @@ std::optional<std::u16string> RunCandidatePopup(HWND owner, CandPopupModel& mode
     state.model = &model;
     state.look = &look;
     state.bandDev = &bandDev;
+    state.dpi = WindowDpi(owner);
+    state.measurer = GdiTextMeasurer(state.dpi);
     state.fittedSize =
         FitFontSize(state.measurer, look.charset, look.face, kCellFitHeight, kCellFitWidth);
     RebuildCellFont(state);
 
     // No border: the client area is the whole 420 x 92 and the form draws
     // its own outline.
-    HWND popup = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, band ? kBandClass : kCandClass,
-                                 L"", WS_POPUP | WS_CLIPCHILDREN, position.left, position.top,
-                                 kPopupWidth, kPopupHeight, owner, nullptr, instance, &state);
+    HWND popup = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, band ? kBandClass : kCandClass, L"",
+                                 WS_POPUP | WS_CLIPCHILDREN, position.left, position.top,
+                                 ScaleToDpi(kPopupWidth, state.dpi), ScaleToDpi(kPopupHeight, state.dpi),
+                                 owner, nullptr, instance, &state);
     if (!popup) return std::nullopt;
     state.tooltip = CreateToolTips(popup);
     SendMessageW(state.tooltip, TTM_SETMAXTIPWIDTH, 0, 600);
@@ -285,7 +299,8 @@ void CreatePanelControls(HWND popup, PopupState& state) {
     const CandPopupModel& model = *state.model;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     for (const PopupControlPlace& place : PanelControls(model.Side())) {
-        const PopupRect& r = place.rect;
+        const RECT box = ToRect(place.rect, state.dpi);
+        const PopupRect r{box.left, box.top, box.right - box.left, box.bottom - box.top};
         HWND control = nullptr;
         if (place.control == PopupControl::CloseButton) {
             control = CreateWindowExW(0, L"BUTTON", W(std::u16string(kCloseCaption)),
@@ -320,7 +335,7 @@ void AddCellHints(HWND popup, const PopupState& state) {
         tool.uFlags = TTF_SUBCLASS;
         tool.hwnd = popup;
         tool.uId = static_cast<UINT_PTR>(cell + 1);
-        tool.rect = ToRect(PopupCellRect(cell));
+        tool.rect = ToRect(PopupCellRect(cell), state.dpi);
         tool.lpszText = const_cast<wchar_t*>(L"");
         SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
@@ -336,15 +351,23 @@ PopupPosition PopupPositionForCaret(HWND field) {
     GetWindowRect(field, &fieldRect);
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+    // Placed at 96 DPI, where the popup's size is given, and put back on
+    // the screen's pixels.
+    const int dpi = WindowDpi(field);
+    auto design = [dpi](LONG v) { return ScaleFromDpi(static_cast<int>(v), dpi); };
     PopupAnchor anchor;
-    anchor.fieldLeft = fieldRect.left;
-    anchor.fieldTop = fieldRect.top;
-    anchor.caretX = caret.x;
-    anchor.caretY = caret.y;
-    anchor.lineHeight = FontLineHeight(field, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0)));
-    anchor.screenTop = work.top;
-    anchor.screenWidth = GetSystemMetrics(SM_CXSCREEN);
-    return PlacePopup(anchor);
+    anchor.fieldLeft = design(fieldRect.left);
+    anchor.fieldTop = design(fieldRect.top);
+    anchor.caretX = design(caret.x);
+    anchor.caretY = design(caret.y);
+    anchor.lineHeight =
+        design(FontLineHeight(field, reinterpret_cast<HFONT>(SendMessageW(field, WM_GETFONT, 0, 0))));
+    anchor.screenTop = design(work.top);
+    anchor.screenWidth = design(GetSystemMetrics(SM_CXSCREEN));
+    PopupPosition placed = PlacePopup(anchor);
+    placed.left = ScaleToDpi(placed.left, dpi);
+    placed.top = ScaleToDpi(placed.top, dpi);
+    return placed;
 }
 
 }  // namespace tess

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/CombiningMarks.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/ShapedText.h"
 
 namespace tess {
@@ -20,7 +21,12 @@ constexpr int kFaceInset = 2;
 
 HINSTANCE g_instance = nullptr;
 
-RECT ToRect(const CellRect& r) { return {r.left, r.top, r.left + r.width, r.top + r.height}; }
+// A cell's place at the window's DPI: the model lays the keys out at 96 DPI.
+// Edges are scaled, so that keys that meet still meet.
+RECT ToRect(const CellRect& r, int dpi) {
+    return {ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.left + r.width, dpi),
+            ScaleToDpi(r.top + r.height, dpi)};
+}
 
 COLORREF Resolve(Color color) {
     return color == kWindowTextColor ? GetSysColor(COLOR_BTNTEXT) : static_cast<COLORREF>(color);
@@ -169,7 +175,10 @@ LRESULT CALLBACK KeyboardView::WindowProc(HWND hwnd, UINT message, WPARAM wParam
         auto* create = reinterpret_cast<CREATESTRUCTW*>(lParam);
         auto* self = static_cast<KeyboardView*>(create->lpCreateParams);
         SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        if (self) self->hwnd_ = hwnd;
+        if (self) {
+            self->hwnd_ = hwnd;
+            self->dpi_ = WindowDpi(hwnd);
+        }
     }
     auto* self = reinterpret_cast<KeyboardView*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
     if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -189,6 +198,13 @@ LRESULT KeyboardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_PAINT:
             Paint();
+            return 0;
+        case kDpiChangedAfterParent:
+            // Moved to a monitor of another DPI: the fonts are made again for it.
+            dpi_ = WindowDpi(hwnd_);
+            for (auto& [key, font] : fonts_) DeleteObject(font);
+            fonts_.clear();
+            Repaint();
             return 0;
         case WM_ERASEBKGND:
             return 1;  // the whole client is painted from the buffer
@@ -238,7 +254,7 @@ LRESULT KeyboardView::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 
 std::optional<std::size_t> KeyboardView::HitAt(int x, int y) const {
     if (!cells_) return std::nullopt;
-    return cells_->HitTest(x, y);
+    return cells_->HitTest(ScaleFromDpi(x, dpi_), ScaleFromDpi(y, dpi_));
 }
 
 bool KeyboardView::IsEnabledCell(std::optional<std::size_t> cell) const {
@@ -247,7 +263,7 @@ bool KeyboardView::IsEnabledCell(std::optional<std::size_t> cell) const {
 
 void KeyboardView::AddCellArea(RECT& area, std::optional<std::size_t> cell) const {
     if (!cells_ || !cell || *cell >= cells_->Cells().size()) return;
-    RECT r = ToRect(cells_->Cells()[*cell].rect);
+    RECT r = ToRect(cells_->Cells()[*cell].rect, dpi_);
     UnionRect(&area, &area, &r);
 }
 
@@ -343,7 +359,7 @@ HFONT KeyboardView::FontFor(const CellFont& font) {
     FontKey key{font.name, font.sizePt, font.bold, font.charset};
     auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
-    HFONT created = CreatePointFont(font.name, font.charset, font.sizePt, font.bold);
+    HFONT created = CreatePointFont(font.name, font.charset, font.sizePt, font.bold, dpi_);
     fonts_.emplace(std::move(key), created);
     return created;
 }
@@ -360,7 +376,8 @@ void KeyboardView::Paint() {
     EnsureBuffer(screen, client.right, client.bottom);
     HDC dc = bufferDc_;
 
-    const int bandBottom = std::min<int>(std::max(background_.bandHeight, 0), client.bottom);
+    const int bandBottom =
+        std::min<int>(ScaleToDpi(std::max(background_.bandHeight, 0), dpi_), client.bottom);
     HBRUSH band = CreateSolidBrush(Resolve(background_.band));
     HBRUSH rest = CreateSolidBrush(Resolve(background_.rest));
     RECT top{0, 0, client.right, bandBottom};
@@ -393,7 +410,7 @@ void KeyboardView::Paint() {
             last = mouseCell_;
         for (std::size_t i = 0; i < cells.size(); ++i) {
             if (i == last) continue;
-            RECT r = ToRect(cells[i].rect);
+            RECT r = ToRect(cells[i].rect, dpi_);
             RECT common{};
             if (IntersectRect(&common, &r, &ps.rcPaint)) PaintCell(dc, i);
         }
@@ -430,7 +447,7 @@ void KeyboardView::DrawCellText(HDC dc, const KeyCell& cell, const RECT& rect, U
 
 void KeyboardView::PaintCell(HDC dc, std::size_t index) {
     const KeyCell& cell = cells_->Cells()[index];
-    RECT r = ToRect(cell.rect);
+    RECT r = ToRect(cell.rect, dpi_);
     if (r.right <= r.left || r.bottom <= r.top) return;
     // Held down and still under the mouse: drawn pushed, as a button is.
     const bool pressing = pressedCell_ == index && mouseCell_ == index;
@@ -440,14 +457,15 @@ void KeyboardView::PaintCell(HDC dc, std::size_t index) {
         // A check box stands on its own face, as the system's control does,
         // so its caption reads over the band and the dark area alike.
         FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
-        const int boxTop = r.top + (r.bottom - r.top - kCheckBoxSize) / 2;
-        RECT box{r.left, boxTop, r.left + kCheckBoxSize, boxTop + kCheckBoxSize};
+        const int boxSize = ScaleToDpi(kCheckBoxSize, dpi_);
+        const int boxTop = r.top + (r.bottom - r.top - boxSize) / 2;
+        RECT box{r.left, boxTop, r.left + boxSize, boxTop + boxSize};
         UINT state = DFCS_BUTTONCHECK;
         if (cell.down) state |= DFCS_CHECKED;
         if (!cell.enabled) state |= DFCS_INACTIVE;
         if (pressing) state |= DFCS_PUSHED;
         DrawFrameControl(dc, &box, DFC_BUTTON, state);
-        RECT caption{box.right + kCheckBoxGap, r.top, r.right, r.bottom};
+        RECT caption{box.right + ScaleToDpi(kCheckBoxGap, dpi_), r.top, r.right, r.bottom};
         DrawCellText(dc, cell, caption, DT_LEFT);
         return;
     }
@@ -459,7 +477,8 @@ void KeyboardView::PaintCell(HDC dc, std::size_t index) {
         if (pressing) state |= DFCS_PUSHED;
         if (cell.flat) state |= DFCS_FLAT;
         DrawFrameControl(dc, &r, DFC_BUTTON, state);
-        InflateRect(&text, -kFaceInset, -kFaceInset);
+        const int inset = ScaleToDpi(kFaceInset, dpi_);
+        InflateRect(&text, -inset, -inset);
         // The caption sinks with the face.
         if (state & DFCS_PUSHED) OffsetRect(&text, 1, 1);
     } else if (pressing) {

@@ -91,6 +91,8 @@ private:
     void ClickCell(std::size_t cell);
 
     HWND hwnd_ = nullptr;
+    // The DPI the window is shown at: the cells' places are at 96 DPI.
+    int dpi_ = 96;
     const KeyboardCells* cells_ = nullptr;
     KeyboardBackground background_;
     HBITMAP picture_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "lib/win32/Dpi.h"
+
 namespace tess {
 
 namespace {
@@ -197,6 +199,13 @@ public:
             [](const AccessibleCell& a) { return a.enabled ? a.defaultAction : std::u16string(); });
     }
     HRESULT STDMETHODCALLTYPE accSelect(long, VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
+    // A part's place in the window's client area: the drawing gives it at
+    // 96 DPI, the window shows it at its own.
+    RECT PartBox(const AccessibleCell& part) const {
+        const int dpi = WindowDpi(owner_->hwnd_);
+        return {ScaleToDpi(part.left, dpi), ScaleToDpi(part.top, dpi),
+                ScaleToDpi(part.left + part.width, dpi), ScaleToDpi(part.top + part.height, dpi)};
+    }
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* width, long* height,
                                           VARIANT child) override {
         if (!x || !y || !width || !height) return E_POINTER;
@@ -208,7 +217,7 @@ public:
             const std::vector<AccessibleCell> parts = Parts();
             const AccessibleCell* part = Part(child, parts);
             if (!part) return E_INVALIDARG;
-            r = {part->left, part->top, part->left + part->width, part->top + part->height};
+            r = PartBox(*part);
         }
         POINT origin{r.left, r.top};
         ClientToScreen(owner_->hwnd_, &origin);
@@ -258,9 +267,8 @@ public:
         long child = CHILDID_SELF;
         // The part drawn last wins, as the mouse finds it (a grown key over its neighbours).
         for (std::size_t i = 0; i < parts.size(); ++i) {
-            const AccessibleCell& a = parts[i];
-            if (p.x >= a.left && p.x < a.left + a.width && p.y >= a.top && p.y < a.top + a.height)
-                child = static_cast<long>(i + 1);
+            const RECT box = PartBox(parts[i]);
+            if (PtInRect(&box, p)) child = static_cast<long>(i + 1);
         }
         PutChild(hit, child);
         return S_OK;

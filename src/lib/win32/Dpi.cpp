@@ -42,6 +42,19 @@ int SystemMetricForDpi(int index, int dpi) {
     return MulDiv(GetSystemMetrics(index), dpi, SystemDpi());
 }
 
+void RescaleChildren(HWND parent, int oldDpi, int newDpi) {
+    if (oldDpi == newDpi) return;
+    auto rescale = [&](LONG v) { return ScaleToDpi(ScaleFromDpi(v, oldDpi), newDpi); };
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        GetWindowRect(child, &r);
+        MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+        const int left = rescale(r.left), top = rescale(r.top);
+        SetWindowPos(child, nullptr, left, top, rescale(r.right) - left, rescale(r.bottom) - top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 void DeclarePerMonitorDpiAwareness() {
     using SetContext = BOOL(WINAPI*)(HANDLE);
     if (auto set = UserFunction<SetContext>("SetProcessDpiAwarenessContext")) {

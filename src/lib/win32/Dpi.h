@@ -10,6 +10,13 @@
 
 namespace tess {
 
+// The messages of a DPI change (the headers give them only for newer
+// systems than the program's target): the top-level window gets
+// WM_DPICHANGED with its suggested rectangle, each child afterwards
+// kDpiChangedAfterParent.
+inline constexpr UINT kDpiChanged = 0x02E0;
+inline constexpr UINT kDpiChangedAfterParent = 0x02E3;
+
 // The DPI `window` is shown at: GetDpiForWindow where the system has it
 // (Windows 10 1607 on), else the screen's. A null window: the system's.
 int WindowDpi(HWND window);
@@ -21,6 +28,11 @@ inline int Scaled(HWND window, int pixels) { return ScaleToDpi(pixels, WindowDpi
 
 // A system metric at `dpi` (GetSystemMetricsForDpi where the system has it).
 int SystemMetricForDpi(int index, int dpi);
+
+// Moves and sizes every direct child of `parent` from `oldDpi` to `newDpi`
+// (its edges taken back to 96 DPI and scaled again): for controls placed
+// once, when their window was made, whose window now shows at another DPI.
+void RescaleChildren(HWND parent, int oldDpi, int newDpi);
 
 // Tells the system, where the manifest could not (a test program), that
 // this process draws itself at each monitor's DPI.

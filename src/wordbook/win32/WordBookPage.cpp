@@ -8,6 +8,7 @@
 
 #include "lib/TextFile.h"
 #include "lib/win32/CellDraw.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FolderBrowser.h"
 #include "lib/win32/Win32Helpers.h"
 #include "wordbook/win32/ColorDialog.h"
@@ -121,6 +122,7 @@ void WordBookPage::Create(HINSTANCE instance, HWND parent, HWND statusBar, HWND 
     }
     page_ = CreateWindowExW(WS_EX_CONTROLPARENT, kPageClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0,
                             10, 10, parent, nullptr, instance, this);
+    dpi_ = WindowDpi(page_);
 
     // The word list: a virtual list, each row drawn by the page.
     wordList_ = CreateChild(page_, WC_LISTVIEWW, L"",
@@ -133,7 +135,7 @@ void WordBookPage::Create(HINSTANCE instance, HWND parent, HWND statusBar, HWND 
     ListView_SetExtendedListViewStyle(wordList_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
                                                      LVS_EX_DOUBLEBUFFER);
     for (int c = 0; c < kWordColumnCount; ++c)
-        AddColumn(wordList_, c, kWordColumns[c].caption, kWordColumns[c].width,
+        AddColumn(wordList_, c, kWordColumns[c].caption, ScaleToDpi(kWordColumns[c].width, dpi_),
                   kWordColumns[c].format);
 
     labelBook_ = CreateChild(page_, L"STATIC", L"■単語帳", WS_VISIBLE | SS_LEFT, 0);
@@ -157,12 +159,12 @@ void WordBookPage::Create(HINSTANCE instance, HWND parent, HWND statusBar, HWND 
     SendMessageW(bookList_, WM_SETREDRAW, FALSE, 0);
     ListView_SetExtendedListViewStyle(bookList_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (int c = 0; c < kBookColumnCount; ++c)
-        AddColumn(bookList_, c, W(std::u16string(BookColumnCaption(c))), kBookColumnWidths[c],
-                  c == 3 ? LVCFMT_CENTER : LVCFMT_LEFT);
+        AddColumn(bookList_, c, W(std::u16string(BookColumnCaption(c))),
+                  ScaleToDpi(kBookColumnWidths[c], dpi_), c == 3 ? LVCFMT_CENTER : LVCFMT_LEFT);
     ListView_SetBkColor(bookList_, kBookListBack);
     ListView_SetTextBkColor(bookList_, kBookListBack);
     ListView_SetTextColor(bookList_, RGB(255, 255, 255));
-    bookRowHeight_ = RowHeightImages(bookList_, kBookRowHeight);
+    bookRowHeight_ = RowHeightImages(bookList_, ScaleToDpi(kBookRowHeight, dpi_));
 
     for (HWND control : {wordList_, labelBook_, labelMenu_, doorButton_, autoDoorCheck_,
                          newButton_, dicButton_, folderButton_, langToJpRadio_, jpToLangRadio_,
@@ -192,22 +194,28 @@ void WordBookPage::Show(bool shown) { ShowWindow(page_, shown ? SW_SHOW : SW_HID
 
 void WordBookPage::LayOut() {
     if (!placed_) return;
+    // The page's parts are placed at 96 DPI and stand at the page's DPI.
+    const int dpi = dpi_;
+    auto place = [dpi](HWND control, int x, int y, int width, int height) {
+        const int left = ScaleToDpi(x, dpi), top = ScaleToDpi(y, dpi);
+        PlaceChild(control, left, top, ScaleToDpi(x + width, dpi) - left, ScaleToDpi(y + height, dpi) - top);
+    };
     RECT client{};
     GetClientRect(page_, &client);
-    const int w = client.right, h = client.bottom;
+    const int w = ScaleFromDpi(client.right, dpi), h = ScaleFromDpi(client.bottom, dpi);
     const int x0 = w - panelWidth_;
-    PlaceChild(wordList_, 0, 0, x0 - kListGap, h);
-    PlaceChild(labelBook_, x0 + 4, 6, 66, 18);
-    PlaceChild(labelMenu_, x0 + 4, 28, 66, 18);
-    PlaceChild(newButton_, x0 + 72, 2, 72, 24);
-    PlaceChild(dicButton_, x0 + 146, 2, 46, 24);
-    PlaceChild(folderButton_, x0 + 194, 2, 46, 24);
-    PlaceChild(langToJpRadio_, x0 + 72, 29, 55, 20);
-    PlaceChild(jpToLangRadio_, x0 + 130, 29, 55, 20);
+    place(wordList_, 0, 0, x0 - kListGap, h);
+    place(labelBook_, x0 + 4, 6, 66, 18);
+    place(labelMenu_, x0 + 4, 28, 66, 18);
+    place(newButton_, x0 + 72, 2, 72, 24);
+    place(dicButton_, x0 + 146, 2, 46, 24);
+    place(folderButton_, x0 + 194, 2, 46, 24);
+    place(langToJpRadio_, x0 + 72, 29, 55, 20);
+    place(jpToLangRadio_, x0 + 130, 29, 55, 20);
     // The door and its check box stay at the right edge, also when shut.
-    PlaceChild(doorButton_, w - 29, 2, 26, 24);
-    PlaceChild(autoDoorCheck_, w - 23, 30, 16, 18);
-    PlaceChild(bookList_, x0, kHeaderHeight, panelWidth_, h - kHeaderHeight);
+    place(doorButton_, w - 29, 2, 26, 24);
+    place(autoDoorCheck_, w - 23, 30, 16, 18);
+    place(bookList_, x0, kHeaderHeight, panelWidth_, h - kHeaderHeight);
     // The status bar has its new width by now: the texts fit it again.
     if (statusBar_)
         for (int panel = 0; panel < static_cast<int>(statusTexts_.size()); ++panel) FitStatusText(panel);
@@ -227,6 +235,24 @@ LRESULT CALLBACK WordBookPage::PageProc(HWND hwnd, UINT message, WPARAM wParam, 
 LRESULT WordBookPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SIZE: LayOut(); return 0;
+        case kDpiChangedAfterParent: {
+            // Moved to a monitor of another DPI: the rows, columns and cell
+            // fonts follow (the page's form font is the main window's to remake).
+            const int old = dpi_;
+            dpi_ = WindowDpi(page_);
+            for (HWND list : {wordList_, bookList_}) {
+                HWND header = ListView_GetHeader(list);
+                const int columns = header ? Header_GetItemCount(header) : 0;
+                for (int c = 0; c < columns; ++c)
+                    ListView_SetColumnWidth(
+                        list, c, ScaleToDpi(ScaleFromDpi(ListView_GetColumnWidth(list, c), old), dpi_));
+            }
+            fonts_.Clear();
+            bookRowHeight_ = RowHeightImages(bookList_, ScaleToDpi(kBookRowHeight, dpi_));
+            RemeasureListRows(wordList_);
+            LayOut();
+            return 0;
+        }
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_COMMAND:
             if (HIWORD(wParam) == BN_CLICKED || lParam == 0) OnCommand(LOWORD(wParam));
@@ -234,7 +260,7 @@ LRESULT WordBookPage::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_MEASUREITEM: {
             auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
             if (measure->CtlID == kIdWordList && model_)
-                measure->itemHeight = static_cast<UINT>(std::max(1, model_->RowHeight()));
+                measure->itemHeight = static_cast<UINT>(std::max(1, ScaleToDpi(model_->RowHeight(), dpi_)));
             return TRUE;
         }
         case WM_DRAWITEM: {
@@ -440,8 +466,8 @@ void WordBookPage::DrawWordRow(const DRAWITEMSTRUCT& item) {
         } else if (column == 2) {
             back = static_cast<COLORREF>(model_->PhoneticBackground());
         }
-        DrawCellText(dc, r, column == 0 ? 4 : 6, column == kNoColumn, list.CellText(row, column),
-                     back);
+        DrawCellText(dc, r, ScaleToDpi(column == 0 ? 4 : 6, dpi_), column == kNoColumn,
+                     list.CellText(row, column), back);
     };
 
     // Column 0 runs from the row's left edge to the number column.
@@ -481,11 +507,14 @@ void WordBookPage::SetWordColumnCaption(int column, const std::u16string& captio
     SendMessageW(wordList_, LVM_SETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&c));
 }
 
-int WordBookPage::WordColumnWidth(int column) { return ListView_GetColumnWidth(wordList_, column); }
+// The model and the settings keep the columns' widths at 96 DPI.
+int WordBookPage::WordColumnWidth(int column) {
+    return ScaleFromDpi(ListView_GetColumnWidth(wordList_, column), dpi_);
+}
 
 void WordBookPage::SetWordColumnWidth(int column, int width) {
     ++quiet_;
-    ListView_SetColumnWidth(wordList_, column, width);
+    ListView_SetColumnWidth(wordList_, column, ScaleToDpi(width, dpi_));
     --quiet_;
 }
 
@@ -552,11 +581,13 @@ void WordBookPage::ShowBookRows(const std::vector<BookRow>& rows) {
     // The columns fit their texts within the open panel ("ミャンマー語
     // あいさつ" and its kin differ only at their ends), the file name giving
     // way first.
+    // Measured at the list's DPI, fitted at 96 DPI, where the panel's width is given.
+    const int dpi = dpi_;
     std::array<int, kBookColumnCount> needs{};
     auto need = [&](int column, const std::u16string& text) {
         const int margins = column == 0 ? kBookTitleMargins : kBookCellMargins;
         needs[column] =
-            std::max(needs[column], ListView_GetStringWidth(bookList_, W(text)) + margins);
+            std::max(needs[column], ScaleFromDpi(ListView_GetStringWidth(bookList_, W(text)), dpi) + margins);
     };
     for (int c = 0; c < kBookColumnCount; ++c) need(c, std::u16string(BookColumnCaption(c)));
     for (const BookRow& row : rows) {
@@ -565,9 +596,10 @@ void WordBookPage::ShowBookRows(const std::vector<BookRow>& rows) {
         need(2, row.group);
         need(3, Utf8ToUtf16(std::to_string(row.count)));
     }
-    const int visible = kPanelOpenWidth - GetSystemMetrics(SM_CXVSCROLL) - 4;
+    const int visible = kPanelOpenWidth - ScaleFromDpi(GetSystemMetrics(SM_CXVSCROLL), dpi) - 4;
     const auto widths = BookColumnWidthsFor(needs, visible);
-    for (int c = 0; c < kBookColumnCount; ++c) ListView_SetColumnWidth(bookList_, c, widths[c]);
+    for (int c = 0; c < kBookColumnCount; ++c)
+        ListView_SetColumnWidth(bookList_, c, ScaleToDpi(widths[c], dpi));
     SendMessageW(bookList_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(bookList_, nullptr, TRUE);
 }
@@ -637,7 +669,7 @@ void WordBookPage::FitStatusText(int panel) {
     if (part.right > part.left) {
         HDC dc = GetDC(statusBar_);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(statusBar_, WM_GETFONT, 0, 0)));
-        shown = FitInMiddle(dc, text, part.right - part.left - kStatusTextMargins);
+        shown = FitInMiddle(dc, text, part.right - part.left - ScaleToDpi(kStatusTextMargins, dpi_));
         SelectObject(dc, old);
         ReleaseDC(statusBar_, dc);
     }

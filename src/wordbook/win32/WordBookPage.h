@@ -101,7 +101,8 @@ private:
     HWND langToJpRadio_ = nullptr, jpToLangRadio_ = nullptr;
     HWND doorButton_ = nullptr, autoDoorCheck_ = nullptr;
     HIMAGELIST bookRowHeight_ = nullptr;  // the book list's 21-pixel rows
-    int panelWidth_ = kPanelOpenWidth;
+    int panelWidth_ = kPanelOpenWidth;    // at 96 DPI, as every place the page gives
+    int dpi_ = 96;                        // the DPI the page is shown at
     bool sliding_ = false;
     int quiet_ = 0;  // set while the model sets a control: its events are not the user's
 
