@@ -4,6 +4,7 @@
 
 #include <imm.h>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "app/Languages.h"
@@ -13,6 +14,8 @@
 #include "lib/win32/Win32Helpers.h"
 #include "transfer/TransferModes.h"
 #include "HostWindow.h"
+#include "LayoutCheck.h"
+#include "lib/win32/Dpi.h"
 
 namespace tess {
 namespace {
@@ -65,6 +68,65 @@ TEST(ModeDisplay, EveryModeTextFitsItsBoxInEveryLanguage) {
                       kModeDisplayTextRoom);
         }
     }
+}
+
+// The top bar and the panes as a user sees them at the screen's DPI (the
+// suite runs at 96, 144 and 192): every caption and box text whole, in the
+// longest texts the boxes are given, no control over another.
+TEST(ScreenDpiMainControls, EveryControlShowsItsTextWholeAndNoneOverlaps) {
+    HostWindow host;
+    ASSERT_TRUE(host.Handle());
+    const int dpi = WindowDpi(host.Handle());
+    // The controls stand on a panel of the main window's first size at the
+    // screen's DPI: a child, which no screen size limits.
+    HWND panel = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 0, 0, ScaleToDpi(840, dpi),
+                                 ScaleToDpi(650, dpi), host.Handle(), nullptr, GetModuleHandleW(nullptr), nullptr);
+    MainControls controls;
+    CreateMainControls(panel, GetModuleHandleW(nullptr), controls);
+    EXPECT_EQ(controls.dpi, dpi);
+    SetComboText(controls.fontBox, u"Noto Sans Thai");
+    SetComboText(controls.sizeBox, u"18");
+    FillCombo(controls.modeBox, {InputModeItems().begin(), InputModeItems().end()});
+    ShowWindow(host.Handle(), SW_SHOWNOACTIVATE);
+    RECT client{};
+    GetClientRect(panel, &client);
+    const int width = ScaleFromDpi(client.right, dpi), height = ScaleFromDpi(client.bottom, dpi);
+    PaneSizes sizes;
+    sizes.inputHeight = InitialInputHeight(height, StatusBarHeight(controls), sizes.lowerHeight);
+    PlaceMainControls(controls, LayOutMainWindow(width, height, StatusBarHeight(controls), sizes));
+    // The function keys keep their 96-DPI proportions.
+    RECT key{};
+    GetWindowRect(controls.functionButtons[0], &key);
+    EXPECT_EQ(key.right - key.left, ScaleToDpi(47, dpi));
+    EXPECT_EQ(key.bottom - key.top, ScaleToDpi(62, dpi));
+    for (int item = 0; item < static_cast<int>(InputModeItems().size()); ++item) {
+        SendMessageW(controls.modeBox, CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+        EXPECT_THAT(testing::LayoutProblems(panel), ::testing::IsEmpty())
+            << "at " << dpi << " DPI, mode item " << item;
+    }
+}
+
+// The mode display fits its text at the screen's DPI as at 96: the text is
+// measured as the window draws it and fitted in the box's 96-DPI room.
+TEST(ScreenDpiModeDisplay, EveryModeTextFitsItsBoxInEveryLanguage) {
+    const int dpi = SystemDpi();
+    GdiTextMeasurer measurer(dpi);
+    HDC dc = GetDC(nullptr);
+    for (const LanguageRow& row : LanguageRows()) {
+        for (int mode : kTransferModes) {
+            const std::u16string text = TransferModeDisplay(mode, row.name);
+            SCOPED_TRACE(mode);
+            const int size = ModeDisplayFontSize(measurer, text);
+            HFONT font = CreatePointFont(kModeDisplayFont, 128, size, false, dpi);
+            HGDIOBJ old = SelectObject(dc, font);
+            SIZE extent{};
+            GetTextExtentPoint32W(dc, W(text), static_cast<int>(text.size()), &extent);
+            SelectObject(dc, old);
+            DeleteObject(font);
+            EXPECT_LE(extent.cx, ScaleToDpi(kModeDisplayTextRoom, dpi)) << "at " << dpi << " DPI";
+        }
+    }
+    ReleaseDC(nullptr, dc);
 }
 
 }  // namespace

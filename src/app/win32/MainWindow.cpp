@@ -493,8 +493,25 @@ void MainWindow::PlaceOnFirstShow() {
     const int dpi = controls_.dpi;
     WindowGeometry g = FirstShowGeometry(model_.settings(), ScaleFromDpi(GetSystemMetrics(SM_CXSCREEN), dpi),
                                          ScaleFromDpi(GetSystemMetrics(SM_CYSCREEN), dpi));
-    SetWindowPos(hwnd_, nullptr, ScaleToDpi(g.left, dpi), ScaleToDpi(g.top, dpi), ScaleToDpi(g.width, dpi),
-                 ScaleToDpi(g.height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT place{ScaleToDpi(g.left, dpi), ScaleToDpi(g.top, dpi), ScaleToDpi(g.left + g.width, dpi),
+               ScaleToDpi(g.top + g.height, dpi)};
+    // A place kept from another screen (a monitor gone, another DPI) could
+    // leave the caption out of reach: it comes back onto the nearest
+    // monitor's work area, its size kept.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) {
+        const RECT& work = monitor.rcWork;
+        constexpr int kReach = 48;  // of the caption that must stay on the screen
+        int dx = 0, dy = 0;
+        if (place.top < work.top) dy = work.top - place.top;
+        if (place.top > work.bottom - kReach) dy = work.bottom - kReach - place.top;
+        if (place.right < work.left + kReach) dx = work.left + kReach - place.right;
+        if (place.left > work.right - kReach) dx = work.right - kReach - place.left;
+        OffsetRect(&place, dx, dy);
+    }
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void MainWindow::ApplySavedPaneSizes() {
