@@ -131,7 +131,7 @@ TEST(ScreenDpiSearchWindow, ShutAndWithAHitsDetailsItIsTheDesignScaledWithNothin
     EXPECT_THAT(testing::LayoutProblems(window), IsEmpty()) << "panel shut, at " << dpi << " DPI";
 
     // A search that finds the word, then a click on its row: the panel opens
-    // below the list, the window as much higher as at 96 DPI, scaled.
+    // below the list.
     HWND list = GetDlgItem(window, kResultListId);
     SetWindowTextW(GetDlgItem(window, kSearchBoxId), L"水曜日");
     SendMessageW(GetDlgItem(window, kSearchButtonId), BM_CLICK, 0, 0);
@@ -145,7 +145,16 @@ TEST(ScreenDpiSearchWindow, ShutAndWithAHitsDetailsItIsTheDesignScaledWithNothin
     SendMessageW(window, WM_NOTIFY, kResultListId, reinterpret_cast<LPARAM>(&click));
     PumpUntil([] { return false; }, 100);
     ASSERT_TRUE(IsWindowVisible(GetDlgItem(window, kDetailForeignId)));
-    EXPECT_EQ(OuterSize(window).cy - size.cy, ScaleToDpi(kDetailPanelGrowth, dpi));
+    // As much higher as at 96 DPI, scaled, unless the screen ends first: then
+    // as high as the screen's work area, the list giving up rows.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ASSERT_TRUE(GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor));
+    const int workHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+    EXPECT_EQ(OuterSize(window).cy, std::min<int>(size.cy + ScaleToDpi(kDetailPanelGrowth, dpi), workHeight));
+    RECT shown{};
+    GetWindowRect(window, &shown);
+    EXPECT_LE(shown.bottom, monitor.rcWork.bottom);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window, kDetailNoteId)));
     EXPECT_THAT(testing::LayoutProblems(window), IsEmpty()) << "panel open, at " << dpi << " DPI";
 

@@ -37,14 +37,16 @@ BOOL CALLBACK SetFormFont(HWND child, LPARAM font) {
 }
 
 // `place` (screen pixels) moved just enough to lie within the work area of
-// the monitor nearest it: a place kept from a screen since unplugged, or a
-// window grown at a higher DPI, still opens where the user can reach it.
+// the monitor nearest it, and no larger than that area: a place kept from a
+// screen since unplugged, or a window grown at a higher DPI, still opens
+// where the user can reach all of it.
 RECT OnVisibleMonitor(const RECT& place) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) return place;
     const RECT& work = info.rcWork;
-    const int width = place.right - place.left, height = place.bottom - place.top;
+    const int width = std::min<int>(place.right - place.left, work.right - work.left);
+    const int height = std::min<int>(place.bottom - place.top, work.bottom - work.top);
     const int left = std::max<int>(std::min<int>(place.left, work.right - width), work.left);
     const int top = std::max<int>(std::min<int>(place.top, work.bottom - height), work.top);
     return {left, top, left + width, top + height};

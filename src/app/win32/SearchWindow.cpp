@@ -92,14 +92,16 @@ void Move(HWND hwnd, int x, int y, int w, int h) {
 }
 
 // `place` (screen pixels) moved just enough to lie within the work area of
-// the monitor nearest it: a place kept from a screen since unplugged, or a
-// window grown at a higher DPI, still opens where the user can reach it.
+// the monitor nearest it, and no larger than that area: a place kept from a
+// screen since unplugged, or a window grown at a higher DPI, still opens
+// where the user can reach all of it.
 RECT OnVisibleMonitor(const RECT& place) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) return place;
     const RECT& work = info.rcWork;
-    const int width = place.right - place.left, height = place.bottom - place.top;
+    const int width = std::min<int>(place.right - place.left, work.right - work.left);
+    const int height = std::min<int>(place.bottom - place.top, work.bottom - work.top);
     const int left = std::max<int>(std::min<int>(place.left, work.right - width), work.left);
     const int top = std::max<int>(std::min<int>(place.top, work.bottom - height), work.top);
     return {left, top, left + width, top + height};
@@ -697,11 +699,14 @@ void SearchWindow::RowClicked() {
 
 void SearchWindow::ApplyPanelChange(PanelChange change) {
     if (change == PanelChange::None) return;
+    // The panel grows the window downwards; where the screen ends first, the
+    // window moves up (and the list gives up rows) to keep its buttons there.
     RECT r{};
     GetWindowRect(hwnd_, &r);
-    const int growth = S(change == PanelChange::Open ? kDetailPanelGrowth : -kDetailPanelGrowth);
-    SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + growth,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    r.bottom = r.top + S(kWindowHeight) + (change == PanelChange::Open ? S(kDetailPanelGrowth) : 0);
+    r = OnVisibleMonitor(r);
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
 }
 
