@@ -417,6 +417,8 @@ void PadWindow::PlaceWindow(int width, int height, std::optional<PadPosition> at
         left = (GetSystemMetrics(SM_CXSCREEN) - shownWidth) / 2;
         top = (GetSystemMetrics(SM_CYSCREEN) - shownHeight) / 2;
     }
+    // Moved onto the screen, but never smaller: the keyboards were built for
+    // the pages of this size.
     const RECT place = OnVisibleMonitor(RECT{left, top, left + shownWidth, top + shownHeight});
     SetWindowPos(hwnd_, nullptr, place.left, place.top, shownWidth, shownHeight,
                  SWP_NOZORDER | SWP_NOACTIVATE);
