@@ -7,6 +7,7 @@
 
 #include "input/win32/EditField.h"
 #include "lib/Charsets.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/Win32Helpers.h"
 
 namespace tess {
@@ -33,6 +34,35 @@ constexpr int kSizeBoxTop = 5, kClearTop = 34, kClearHeight = 20;
 BOOL CALLBACK SetFormFont(HWND child, LPARAM font) {
     SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
     return TRUE;
+}
+
+// `place` (screen pixels) moved just enough to lie within the work area of
+// the monitor nearest it, and no larger than that area: a place kept from a
+// screen since unplugged, or a window grown at a higher DPI, still opens
+// where the user can reach all of it.
+RECT OnVisibleMonitor(const RECT& place) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) return place;
+    const RECT& work = info.rcWork;
+    const int width = std::min<int>(place.right - place.left, work.right - work.left);
+    const int height = std::min<int>(place.bottom - place.top, work.bottom - work.top);
+    const int left = std::max<int>(std::min<int>(place.left, work.right - width), work.left);
+    const int top = std::max<int>(std::min<int>(place.top, work.bottom - height), work.top);
+    return {left, top, left + width, top + height};
+}
+
+// A font of `face` at `sizePt` points, or at the largest smaller size whose
+// line is at most `room` pixels high: a face with tall lines (many Thai
+// fonts) would otherwise lose the bottom of its text in a box the layout
+// gives a fixed height.
+HFONT PointFontWithin(HWND window, const std::u16string& face, int charset, int sizePt, int room, int dpi) {
+    constexpr int kSmallestPt = 6;
+    for (int size = sizePt;; --size) {
+        HFONT font = CreatePointFont(face, charset, size, false, dpi);
+        if (size <= kSmallestPt || FontLineHeight(window, font) <= room) return font;
+        DeleteObject(font);
+    }
 }
 
 bool Checked(HWND box) { return SendMessageW(box, BM_GETCHECK, 0, 0) == BST_CHECKED; }
@@ -81,18 +111,7 @@ LRESULT CALLBACK PadWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, L
 
 bool PadWindow::Create(PadModel& model) {
     model_ = &model;
-    if (!Register(instance_)) return false;
-    // A single border with only a close box; the task bar shows it while the
-    // main window is hidden. It has no owner: an owned window stays next to
-    // its owner in the z-order, and the hidden main window would hold the
-    // PAD under the windows the user went to since.
-    hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kPadWindowClass, W(kPadCaption),
-                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
-                            CW_USEDEFAULT, CW_USEDEFAULT, kPadWindowWidth, kPadWindowHeight,
-                            nullptr, nullptr, instance_, this);
-    if (!hwnd_) return false;
-    CreateControls();
-    PlaceControls();
+    if (!CreateFrame()) return false;
     CreateKeyboards();
 
     RECT sheet{};
@@ -111,10 +130,28 @@ bool PadWindow::Create(PadModel& model) {
     return true;
 }
 
-void PadWindow::CreateControls() {
-    formFont_.Reset(CreatePointFont(kFormFont, kShiftJisCharset, kFormFontSize));
-    buttonFont_.Reset(CreatePointFont(kFormFont, kShiftJisCharset, kButtonFontSize));
+bool PadWindow::CreateFrame() {
+    if (!Register(instance_)) return false;
+    // A single border with only a close box; the task bar shows it while the
+    // main window is hidden. It has no owner: an owned window stays next to
+    // its owner in the z-order, and the hidden main window would hold the
+    // PAD under the windows the user went to since.
+    hwnd_ = CreateWindowExW(WS_EX_APPWINDOW, kPadWindowClass, W(kPadCaption),
+                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN,
+                            CW_USEDEFAULT, CW_USEDEFAULT, kPadWindowWidth, kPadWindowHeight,
+                            nullptr, nullptr, instance_, this);
+    if (!hwnd_) return false;
+    // Its size at the DPI of the screen it opened on, so that the pages and
+    // the keyboards built for them have that screen's room.
+    dpi_ = WindowDpi(hwnd_);
+    SetWindowPos(hwnd_, nullptr, 0, 0, S(kPadWindowWidth), S(kPadWindowHeight),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    CreateControls();
+    PlaceControls();
+    return true;
+}
 
+void PadWindow::CreateControls() {
     targetShape_ = CreateChild(hwnd_, L"STATIC", L"", WS_VISIBLE | SS_OWNERDRAW,
                          kIdPadTargetShape);
     autoPasteCheck_ = CreateChild(hwnd_, L"BUTTON", L"",
@@ -143,8 +180,7 @@ void PadWindow::CreateControls() {
                      reinterpret_cast<LPARAM>(&item));
     }
 
-    EnumChildWindows(hwnd_, &SetFormFont, reinterpret_cast<LPARAM>(formFont_.get()));
-    SendMessageW(transferButton_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), FALSE);
+    MakeFonts();
     SendMessageW(sizeBox_, CB_SETMINVISIBLE, kSizeBoxVisibleItems, 0);
     HWND tips = CreateToolTips(hwnd_);
     AddToolTip(tips, transferButton_, kTransferHint);
@@ -159,24 +195,59 @@ void PadWindow::CreateControls() {
     HookKeyStrokes(line_, &lineKeys_);
 }
 
+// The form's fonts at the window's DPI; the line's font is the model's
+// choice, made again for the DPI (SetLineFont).
+void PadWindow::MakeFonts() {
+    formFont_.Reset(CreatePointFont(kFormFont, kShiftJisCharset, kFormFontSize, false, dpi_));
+    buttonFont_.Reset(CreatePointFont(kFormFont, kShiftJisCharset, kButtonFontSize, false, dpi_));
+    EnumChildWindows(hwnd_, &SetFormFont, reinterpret_cast<LPARAM>(formFont_.get()));
+    SendMessageW(transferButton_, WM_SETFONT, reinterpret_cast<WPARAM>(buttonFont_.get()), FALSE);
+    if (lineLook_) SetLineFont(*lineLook_);
+}
+
+// Dragged to a screen of another DPI: the fonts made again for it, the
+// window in the rectangle the system suggests and laid out. The keyboards
+// keep the keys they were built with for the first screen's pages.
+void PadWindow::DpiChanged(int dpi, const RECT& suggested) {
+    dpi_ = dpi;
+    MakeFonts();
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceControls();
+    RECT sheet{};
+    GetClientRect(pages_, &sheet);
+    TabCtrl_AdjustRect(pages_, FALSE, &sheet);
+    for (auto& keyboard : keyboards_)
+        if (keyboard.Handle())
+            MoveWindow(keyboard.Handle(), sheet.left, sheet.top, std::max(0L, sheet.right - sheet.left),
+                       std::max(0L, sheet.bottom - sheet.top), TRUE);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 void PadWindow::PlaceControls() {
     RECT client{};
     GetClientRect(hwnd_, &client);
+    // The client size is the window's own, at its DPI; the sizes below
+    // are at 96 DPI.
     const int width = client.right, height = client.bottom;
-    const int sizeLeft = width - kRightMargin - kSizeBoxWidth;
-    const int buttonLeft = sizeLeft - kGap - kButtonWidth;
-    PlaceChild(targetShape_, kShapeRect.left, kShapeRect.top, kShapeRect.right - kShapeRect.left,
-               kShapeRect.bottom - kShapeRect.top);
-    PlaceChild(autoPasteCheck_, kAutoPasteRect.left, kAutoPasteRect.top,
-               kAutoPasteRect.right - kAutoPasteRect.left, kAutoPasteRect.bottom - kAutoPasteRect.top);
-    PlaceChild(line_, kLineLeft, kLineTop, std::max(0, buttonLeft - kGap - kLineLeft), kLineHeight);
-    PlaceChild(transferButton_, buttonLeft, kButtonTop, kButtonWidth, kButtonHeight);
+    const int sizeLeft = width - S(kRightMargin) - S(kSizeBoxWidth);
+    const int buttonLeft = sizeLeft - S(kGap) - S(kButtonWidth);
+    auto place = [this](HWND control, const RECT& r) {
+        PlaceChild(control, S(r.left), S(r.top), S(r.right) - S(r.left), S(r.bottom) - S(r.top));
+    };
+    place(targetShape_, kShapeRect);
+    place(autoPasteCheck_, kAutoPasteRect);
+    const int lineLeft = S(kLineLeft);
+    PlaceChild(line_, lineLeft, S(kLineTop), std::max(0, buttonLeft - S(kGap) - lineLeft), S(kLineHeight));
+    PlaceChild(transferButton_, buttonLeft, S(kButtonTop), S(kButtonWidth), S(kButtonHeight));
     // A drop-down's height includes its list.
     const int itemHeight = static_cast<int>(SendMessageW(sizeBox_, CB_GETITEMHEIGHT, 0, 0));
-    PlaceChild(sizeBox_, sizeLeft, kSizeBoxTop, kSizeBoxWidth, itemHeight * (kSizeBoxVisibleItems + 1) + 8);
-    PlaceChild(clearCheck_, sizeLeft, kClearTop, kSizeBoxWidth, kClearHeight);
+    PlaceChild(sizeBox_, sizeLeft, S(kSizeBoxTop), S(kSizeBoxWidth),
+               itemHeight * (kSizeBoxVisibleItems + 1) + S(8));
+    PlaceChild(clearCheck_, sizeLeft, S(kClearTop), S(kSizeBoxWidth), S(kClearHeight));
     PlaceChild(richBuffer_, 0, 0, 1, 1);
-    PlaceChild(pages_, 0, kBandHeight, width, std::max(0, height - kBandHeight));
+    const int bandHeight = S(kBandHeight);
+    PlaceChild(pages_, 0, bandHeight, width, std::max(0, height - bandHeight));
 }
 
 void PadWindow::CreateKeyboards() {
@@ -240,6 +311,7 @@ void PadWindow::OnActivate(bool active) {
 }
 
 void PadWindow::OnCommand(int id, int code) {
+    if (!model_) return;  // a frame shown without its model (CreateFrame)
     switch (id) {
         case kIdPadLine:
             if (code == EN_SETFOCUS) model_->LineEntered();
@@ -282,7 +354,7 @@ LRESULT PadWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         case WM_NOTIFY: {
             const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-            if (header->idFrom == kIdPadPages && header->code == TCN_SELCHANGE) {
+            if (model_ && header->idFrom == kIdPadPages && header->code == TCN_SELCHANGE) {
                 ShowSelectedKeyboard();
                 model_->PageChanged(static_cast<int>(SendMessageW(pages_, TCM_GETCURSEL, 0, 0)));
             }
@@ -302,6 +374,7 @@ LRESULT PadWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             OnActivate(LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_DPICHANGED: DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_CLOSE:
             OnClose();
             return 0;
@@ -331,15 +404,24 @@ bool PadWindow::MainAutoPasteChecked() { return Checked(mainAutoPasteCheck_); }
 void PadWindow::SetMainAutoPasteCheck(bool checked) { SetChecked(mainAutoPasteCheck_, checked); }
 
 void PadWindow::PlaceWindow(int width, int height, std::optional<PadPosition> at) {
+    // `width` and `height` are at 96 DPI; the place is in screen pixels.
+    // Moved there first: on a screen of another DPI the window takes that
+    // DPI (WM_DPICHANGED) before it is given its size.
+    if (at) SetWindowPos(hwnd_, nullptr, at->left, at->top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const int shownWidth = S(width), shownHeight = S(height);
     int left = 0, top = 0;
     if (at) {
         left = at->left;
         top = at->top;
     } else {
-        left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-        top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+        left = (GetSystemMetrics(SM_CXSCREEN) - shownWidth) / 2;
+        top = (GetSystemMetrics(SM_CYSCREEN) - shownHeight) / 2;
     }
-    SetWindowPos(hwnd_, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Moved onto the screen, but never smaller: the keyboards were built for
+    // the pages of this size.
+    const RECT place = OnVisibleMonitor(RECT{left, top, left + shownWidth, top + shownHeight});
+    SetWindowPos(hwnd_, nullptr, place.left, place.top, shownWidth, shownHeight,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 PadPosition PadWindow::WindowPosition() {
@@ -374,7 +456,10 @@ void PadWindow::SetSizeBoxText(const std::u16string& text) {
 }
 
 void PadWindow::SetLineFont(const FontLook& font) {
-    HFONT made = CreatePointFont(font.face, font.charset, font.sizePt);
+    lineLook_ = font;
+    // The room inside the line, within its client edge.
+    const int room = S(kLineHeight) - 2 * SystemMetricForDpi(SM_CYEDGE, dpi_);
+    HFONT made = PointFontWithin(hwnd_, font.face, font.charset, font.sizePt, room, dpi_);
     SendMessageW(line_, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
     lineFont_.Reset(made);
 }

@@ -16,6 +16,7 @@
 
 #include "app/PadModel.h"
 #include "input/win32/KeyboardView.h"
+#include "lib/DpiScale.h"
 #include "lib/win32/FocusKeeper.h"
 #include "lib/win32/GdiHandle.h"
 
@@ -50,6 +51,10 @@ public:
     // controls, and runs the model's creation for the size its pages have.
     // False when the system refused the window.
     bool Create(PadModel& model);
+    // The window, still hidden, and its controls at the DPI of the screen it
+    // opens on, without the keyboards or a model (Create's first part; the
+    // layout tests show it so).
+    bool CreateFrame();
     // Shows the window and runs it modally until it is closed.
     void Run();
 
@@ -92,6 +97,10 @@ private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
     void PlaceControls();
+    void MakeFonts();
+    void DpiChanged(int dpi, const RECT& suggested);
+    // `pixels` at 96 DPI as this window shows them.
+    int S(int pixels) const { return ScaleToDpi(pixels, dpi_); }
     void CreateKeyboards();
     void ShowSelectedKeyboard();
     void OnCommand(int id, int code);
@@ -114,6 +123,8 @@ private:
     bool imePageVisible_ = true;
 
     GdiHandle<HFONT> formFont_, buttonFont_, lineFont_;
+    std::optional<FontLook> lineLook_;  // the model's choice, made again at a new DPI
+    int dpi_ = kDesignDpi;
     GdiHandle<HBRUSH> lineBrush_;  // none: the window colour
     COLORREF lineColor_ = 0;
     bool targetHeld_ = false;

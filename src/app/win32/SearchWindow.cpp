@@ -13,10 +13,10 @@
 #include "input/TriggerStep.h"
 #include "lib/Charsets.h"
 #include "lib/win32/CellDraw.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FocusKeeper.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/Win32Helpers.h"
-#include "lib/win32/FontCache.h"
 #include "wordbook/SearchWindowModel.h"
 
 namespace tess {
@@ -63,6 +63,7 @@ constexpr int kDetailLabelX = 8;
 constexpr int kDetailBoxX = 120;
 constexpr int kDetailBoxTop = 8;
 constexpr int kDetailBoxPitch = 41;
+constexpr int kDetailBoxHeight = kDetailBoxPitch - 6;  // the one-line boxes
 constexpr int kDetailBoxWidth = 450;
 constexpr int kDetailNoteWidth = 475;
 constexpr int kDetailNoteHeight = 88;
@@ -88,6 +89,35 @@ constexpr int kClassBytes = 3 * static_cast<int>(sizeof(LONG_PTR));
 // from the old place would show a piece of those.
 void Move(HWND hwnd, int x, int y, int w, int h) {
     PlaceChild(hwnd, x, y, w, h, SWP_NOCOPYBITS);
+}
+
+// `place` (screen pixels) moved just enough to lie within the work area of
+// the monitor nearest it, and no larger than that area: a place kept from a
+// screen since unplugged, or a window grown at a higher DPI, still opens
+// where the user can reach all of it.
+RECT OnVisibleMonitor(const RECT& place) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) return place;
+    const RECT& work = info.rcWork;
+    const int width = std::min<int>(place.right - place.left, work.right - work.left);
+    const int height = std::min<int>(place.bottom - place.top, work.bottom - work.top);
+    const int left = std::max<int>(std::min<int>(place.left, work.right - width), work.left);
+    const int top = std::max<int>(std::min<int>(place.top, work.bottom - height), work.top);
+    return {left, top, left + width, top + height};
+}
+
+// A font of `face` at `sizePt` points, or at the largest smaller size whose
+// line is at most `room` pixels high: a face with tall lines (many Thai
+// fonts) would otherwise lose the bottom of its text in a box the layout
+// gives a fixed height.
+HFONT PointFontWithin(HWND window, const std::u16string& face, int charset, int sizePt, int room, int dpi) {
+    constexpr int kSmallestPt = 6;
+    for (int size = sizePt;; --size) {
+        HFONT font = CreatePointFont(face, charset, size, false, dpi);
+        if (size <= kSmallestPt || FontLineHeight(window, font) <= room) return font;
+        DeleteObject(font);
+    }
 }
 
 ImeMode ImeModeOf(SearchBoxInput input) {
@@ -121,6 +151,10 @@ private:
     void HookSearchBox();
     void PlaceFirst();
     void LayOut();
+    // `pixels` at 96 DPI as this window shows them.
+    int S(int pixels) const { return ScaleToDpi(pixels, dpi_); }
+    void MakeFonts();
+    void DpiChanged(int dpi, const RECT& suggested);
     void ApplyBoxStyle();
     void ApplyLayoutStep(LayoutStep step);
     bool ThaiKeyboardMode() const { return context_.settings.InputMode == kModeThaiMsIme; }
@@ -158,7 +192,14 @@ private:
     // Deleted with the window object, at WM_NCDESTROY, after the controls.
     GdiHandle<HFONT> windowFont_, boxFont_;
     GdiHandle<HFONT> detailForeignFont_, detailPhoneticFont_;
-    FontCache<CellFontKind> cellFonts_;
+    // The cells' fonts, made for the window's DPI: made again when the look
+    // asked for a kind changes or the window moves to a screen of another DPI.
+    struct CellFontMade {
+        FontLook look;
+        GdiHandle<HFONT> font;
+    };
+    std::map<CellFontKind, CellFontMade> cellFonts_;
+    int dpi_ = kDesignDpi;
     GdiHandle<HBRUSH> phoneticBrush_;
     Color phoneticBrushColor_ = 0;
     bool searching_ = false;
@@ -221,7 +262,7 @@ LRESULT CALLBACK SearchWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam
 }
 
 void SearchWindow::CreateControls() {
-    windowFont_.Reset(CreatePixelFont(kSearchWindowFont, SHIFTJIS_CHARSET, kSearchWindowFontPixels));
+    dpi_ = WindowDpi(hwnd_);
 
     currentRadio_ = CreateChild(hwnd_, L"BUTTON", L"ｶﾚﾝﾄ", WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP,
                           kIdCurrentFolder);
@@ -242,9 +283,7 @@ void SearchWindow::CreateControls() {
     editButton_ = CreateChild(hwnd_, L"BUTTON", L"この単語を編集する", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP,
                         kIdEditButton);
     closeButton_ = CreateChild(hwnd_, L"BUTTON", L"閉じる", WS_VISIBLE | BS_PUSHBUTTON | WS_TABSTOP, kIdCloseButton);
-    for (HWND control : {currentRadio_, dictionaryRadio_, fieldList_, ignoreTonesBox_, searchButton_,
-                         clearButton_, resultList_, inputButton_, editButton_, closeButton_})
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
+    MakeFonts();
 
     SendMessageW(model_.DictionaryChosen() ? dictionaryRadio_ : currentRadio_, BM_SETCHECK,
                  BST_CHECKED, 0);
@@ -276,7 +315,7 @@ void SearchWindow::CreateResultList() {
         LVCOLUMNW lv{};
         lv.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         lv.pszText = const_cast<wchar_t*>(W(column.caption));
-        lv.cx = column.width;
+        lv.cx = S(column.width);
         lv.fmt = column.centred ? LVCFMT_CENTER : LVCFMT_LEFT;
         SendMessageW(resultList_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(c),
                      reinterpret_cast<LPARAM>(&lv));
@@ -296,18 +335,31 @@ void SearchWindow::CreateDetailPanel() {
         detailBoxes_[static_cast<std::size_t>(i)] =
             CreateChild(hwnd_, L"EDIT", L"", WS_VISIBLE | style | WS_TABSTOP, kIdDetailForeign + i, WS_EX_CLIENTEDGE);
     }
+    SetImeMode(detailBoxes_[0], ImeMode::Disabled);
+    SetImeMode(detailBoxes_[1], ImeMode::Disabled);
+}
+
+// The window's font and the detail boxes' own, at the window's DPI (the
+// search box's comes with its field, ApplyBoxStyle).
+void SearchWindow::MakeFonts() {
+    windowFont_.Reset(
+        CreatePixelFont(kSearchWindowFont, SHIFTJIS_CHARSET, kSearchWindowFontPixels, false, dpi_));
+    for (HWND control : {currentRadio_, dictionaryRadio_, fieldList_, ignoreTonesBox_, searchButton_,
+                         clearButton_, resultList_, inputButton_, editButton_, closeButton_})
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
     for (HWND control : detailLabels_)
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
     const Settings& s = context_.settings;
-    detailForeignFont_.Reset(
-        CreatePointFont(s.UsrMainFont, context_.language.LangCharset, kDetailForeignPoints));
-    detailPhoneticFont_.Reset(CreatePointFont(s.UsrSubFont, ANSI_CHARSET, kDetailPhoneticPoints));
+    // The room inside a one-line detail box, within its client edge.
+    const int room = S(kDetailBoxHeight) - 2 * SystemMetricForDpi(SM_CYEDGE, dpi_);
+    detailForeignFont_.Reset(PointFontWithin(hwnd_, s.UsrMainFont, context_.language.LangCharset,
+                                             kDetailForeignPoints, room, dpi_));
+    detailPhoneticFont_.Reset(
+        PointFontWithin(hwnd_, s.UsrSubFont, ANSI_CHARSET, kDetailPhoneticPoints, room, dpi_));
     SendMessageW(detailBoxes_[0], WM_SETFONT, reinterpret_cast<WPARAM>(detailForeignFont_.get()), FALSE);
     SendMessageW(detailBoxes_[1], WM_SETFONT, reinterpret_cast<WPARAM>(detailPhoneticFont_.get()), FALSE);
     for (std::size_t i = 2; i < 5; ++i)
         SendMessageW(detailBoxes_[i], WM_SETFONT, reinterpret_cast<WPARAM>(windowFont_.get()), FALSE);
-    SetImeMode(detailBoxes_[0], ImeMode::Disabled);
-    SetImeMode(detailBoxes_[1], ImeMode::Disabled);
 }
 
 // The search box: Enter searches; then the keys of its field take the one
@@ -333,50 +385,59 @@ void SearchWindow::HookSearchBox() {
 
 void SearchWindow::PlaceFirst() {
     // The place it closed at, in this run; the first time centred over the
-    // main window.
+    // main window, at the main window's DPI.
     HWND owner = GetWindow(hwnd_, GW_OWNER);
     int left = 0, top = 0;
     if (GetClassLongPtrW(hwnd_, kPlaceKept)) {
         left = static_cast<int>(GetClassLongPtrW(hwnd_, kPlaceLeft));
         top = static_cast<int>(GetClassLongPtrW(hwnd_, kPlaceTop));
     } else {
+        const int ownerDpi = WindowDpi(owner);
         RECT r{};
         GetWindowRect(owner, &r);
-        left = r.left + (r.right - r.left - kWindowWidth) / 2;
-        top = r.top + (r.bottom - r.top - kWindowHeight) / 2;
+        left = r.left + (r.right - r.left - ScaleToDpi(kWindowWidth, ownerDpi)) / 2;
+        top = r.top + (r.bottom - r.top - ScaleToDpi(kWindowHeight, ownerDpi)) / 2;
     }
-    SetWindowPos(hwnd_, HWND_TOPMOST, left, top, kWindowWidth, kWindowHeight, SWP_NOACTIVATE);
+    // Moved there first: on a screen of another DPI the window takes that
+    // DPI (WM_DPICHANGED) before it is given its size.
+    SetWindowPos(hwnd_, HWND_TOPMOST, left, top, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+    const RECT place = OnVisibleMonitor(RECT{left, top, left + S(kWindowWidth), top + S(kWindowHeight)});
+    SetWindowPos(hwnd_, HWND_TOPMOST, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOACTIVATE);
     LayOut();
 }
 
 void SearchWindow::LayOut() {
     RECT client{};
     GetClientRect(hwnd_, &client);
+    // The client size is the window's own, at its DPI; the sizes below
+    // are at 96 DPI.
     const int w = client.right;
-    Move(currentRadio_, 8, 12, 64, 24);
-    Move(dictionaryRadio_, 74, 12, 58, 24);
-    Move(fieldList_, 136, kFieldListTop, 124, 300);
-    Move(ignoreTonesBox_, 8, kStripHeight - 2, 252, kToneRowHeight - 2);
+    Move(currentRadio_, S(8), S(12), S(64), S(24));
+    Move(dictionaryRadio_, S(74), S(12), S(58), S(24));
+    Move(fieldList_, S(136), S(kFieldListTop), S(124), S(300));
+    Move(ignoreTonesBox_, S(8), S(kStripHeight - 2), S(252), S(kToneRowHeight - 2));
     RECT box{};
     GetWindowRect(searchBox_, &box);
     const int boxHeight = box.bottom - box.top;
-    Move(searchBox_, 266, SearchBoxTop(kStripHeight, kFieldListTop, boxHeight), 196, boxHeight);
-    Move(searchButton_, 468, kFieldListTop, 70, 28);
-    Move(clearButton_, 542, kFieldListTop, 70, 28);
+    Move(searchBox_, S(266), SearchBoxTop(S(kStripHeight), S(kFieldListTop), boxHeight), S(196), boxHeight);
+    Move(searchButton_, S(468), S(kFieldListTop), S(70), S(28));
+    Move(clearButton_, S(542), S(kFieldListTop), S(70), S(28));
 
     // The buttons first, out of the way of the panel's boxes.
-    const int buttonsTop = client.bottom - kButtonStripHeight;
-    Move(inputButton_, 8, buttonsTop + 7, 180, 30);
-    Move(editButton_, 194, buttonsTop + 7, 180, 30);
-    Move(closeButton_, w - 98, buttonsTop + 7, 90, 30);
-    const int panelHeight = model_.PanelOpen() ? kDetailPanelOpenHeight : kDetailPanelShutHeight;
+    const int buttonsTop = client.bottom - S(kButtonStripHeight);
+    Move(inputButton_, S(8), buttonsTop + S(7), S(180), S(30));
+    Move(editButton_, S(194), buttonsTop + S(7), S(180), S(30));
+    Move(closeButton_, w - S(98), buttonsTop + S(7), S(90), S(30));
+    const int panelHeight = S(model_.PanelOpen() ? kDetailPanelOpenHeight : kDetailPanelShutHeight);
     const int panelTop = buttonsTop - panelHeight;
-    Move(resultList_, kListMargin, kListTop, w - 2 * kListMargin, panelTop - kListTop);
+    const int listTop = S(kListTop);
+    Move(resultList_, S(kListMargin), listTop, w - 2 * S(kListMargin), panelTop - listTop);
     for (std::size_t i = 0; i < 5; ++i) {
-        const int y = panelTop + kDetailBoxTop + kDetailBoxPitch * static_cast<int>(i);
-        const int height = i == 4 ? kDetailNoteHeight : kDetailBoxPitch - 6;
-        Move(detailBoxes_[i], kDetailBoxX, y, i == 4 ? kDetailNoteWidth : kDetailBoxWidth, height);
-        Move(detailLabels_[i], kDetailLabelX, y + 6, kDetailBoxX - kDetailLabelX - 2, 24);
+        const int y = panelTop + S(kDetailBoxTop + kDetailBoxPitch * static_cast<int>(i));
+        const int height = S(i == 4 ? kDetailNoteHeight : kDetailBoxHeight);
+        Move(detailBoxes_[i], S(kDetailBoxX), y, S(i == 4 ? kDetailNoteWidth : kDetailBoxWidth), height);
+        Move(detailLabels_[i], S(kDetailLabelX), y + S(6), S(kDetailBoxX - kDetailLabelX - 2), S(24));
         const int shown = model_.PanelOpen() ? SW_SHOWNA : SW_HIDE;
         ShowWindow(detailBoxes_[i], shown);
         ShowWindow(detailLabels_[i], shown);
@@ -385,17 +446,17 @@ void SearchWindow::LayOut() {
 
 void SearchWindow::ApplyBoxStyle() {
     const SearchBoxStyle style = model_.BoxStyle();
-    HFONT font = CreatePixelFont(style.face, style.charset, style.pixels);
+    HFONT font = CreatePixelFont(style.face, style.charset, style.pixels, false, dpi_);
     SendMessageW(searchBox_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
     boxFont_.Reset(font);
     SetImeMode(searchBox_, ImeModeOf(style.input));
     // As high as its font asks, in the strip (centred when it is too high).
-    const int height = FontLineHeight(searchBox_, font) + 2 * GetSystemMetrics(SM_CYEDGE) + 4;
+    const int height = FontLineHeight(searchBox_, font) + 2 * SystemMetricForDpi(SM_CYEDGE, dpi_) + S(4);
     RECT box{};
     GetWindowRect(searchBox_, &box);
     MapWindowPoints(nullptr, hwnd_, reinterpret_cast<POINT*>(&box), 2);
-    Move(searchBox_, box.left, SearchBoxTop(kStripHeight, kFieldListTop, height),
-         box.right - box.left, height);
+    Move(searchBox_, box.left, SearchBoxTop(S(kStripHeight), S(kFieldListTop), height), box.right - box.left,
+         height);
     InvalidateRect(searchBox_, nullptr, TRUE);
 }
 
@@ -407,6 +468,25 @@ void SearchWindow::ApplyLayoutStep(LayoutStep step) {
     }
 }
 
+// Dragged to a screen of another DPI: the fonts made again for it, the
+// columns kept as wide as the user left them there, the window in the
+// rectangle the system suggests (its size at the new DPI) and laid out.
+void SearchWindow::DpiChanged(int dpi, const RECT& suggested) {
+    const int before = dpi_;
+    dpi_ = dpi;
+    cellFonts_.clear();
+    MakeFonts();
+    for (int c = 0; c < kSearchVisibleColumns; ++c) {
+        const int width = ListView_GetColumnWidth(resultList_, c);
+        ListView_SetColumnWidth(resultList_, c, MulDiv(width, dpi, before));
+    }
+    SetWindowPos(hwnd_, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyBoxStyle();
+    LayOut();
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
 LRESULT SearchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_COMMAND:
@@ -415,7 +495,7 @@ LRESULT SearchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_MEASUREITEM: {
             auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            if (measure->CtlID == kIdResultList) measure->itemHeight = kSearchRowHeight;
+            if (measure->CtlID == kIdResultList) measure->itemHeight = static_cast<UINT>(S(kSearchRowHeight));
             return TRUE;
         }
         case WM_DRAWITEM: {
@@ -448,13 +528,16 @@ LRESULT SearchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             SetBkColor(dc, GetSysColor(COLOR_WINDOW));
             return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
         }
+        case WM_DPICHANGED: DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam)); return 0;
         case WM_TIMER:
             if (wParam == kSearchTimer) SearchTick();
             return 0;
         case kClampNumberColumn: {
+            // Its limits are at 96 DPI; a width within them stays as dragged.
             const int width = ListView_GetColumnWidth(resultList_, kSearchNumberColumn);
-            const int kept = ClampSearchNumberWidth(width);
-            if (kept != width) ListView_SetColumnWidth(resultList_, kSearchNumberColumn, kept);
+            const int asDesigned = ScaleFromDpi(width, dpi_);
+            const int kept = ClampSearchNumberWidth(asDesigned);
+            if (kept != asDesigned) ListView_SetColumnWidth(resultList_, kSearchNumberColumn, S(kept));
             return 0;
         }
         case WM_ACTIVATE:
@@ -471,7 +554,7 @@ LRESULT SearchWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
             // comes back. Closed with the main window: its exit has already
             // given back the start-up layout.
             if (closing_) context_.layouts.DialogClosed();
-            cellFonts_.Clear();
+            cellFonts_.clear();
             return 0;
         default: break;
     }
@@ -616,11 +699,14 @@ void SearchWindow::RowClicked() {
 
 void SearchWindow::ApplyPanelChange(PanelChange change) {
     if (change == PanelChange::None) return;
+    // The panel grows the window downwards; where the screen ends first, the
+    // window moves up (and the list gives up rows) to keep its buttons there.
     RECT r{};
     GetWindowRect(hwnd_, &r);
-    const int growth = change == PanelChange::Open ? kDetailPanelGrowth : -kDetailPanelGrowth;
-    SetWindowPos(hwnd_, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + growth,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    r.bottom = r.top + S(kWindowHeight) + (change == PanelChange::Open ? S(kDetailPanelGrowth) : 0);
+    r = OnVisibleMonitor(r);
+    SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     LayOut();
 }
 
@@ -676,7 +762,13 @@ void SearchWindow::Close() {
 // --- Drawing ---------------------------------------------------------------------------------
 
 HFONT SearchWindow::CellFont(CellFontKind kind) {
-    return cellFonts_.FontFor(kind, context_.wordBooks.CellFontOf(kind));
+    const FontLook wanted = context_.wordBooks.CellFontOf(kind);
+    CellFontMade& made = cellFonts_[kind];
+    if (!made.font || !(made.look == wanted)) {
+        made.font.Reset(CreatePointFont(wanted.face, wanted.charset, wanted.sizePt, false, dpi_));
+        made.look = wanted;
+    }
+    return made.font;
 }
 
 HBRUSH SearchWindow::PhoneticBrush() {
@@ -714,7 +806,7 @@ void SearchWindow::DrawRow(const DRAWITEMSTRUCT& item) {
         } else if (SearchCellOnPhoneticBackground(column)) {
             back = static_cast<COLORREF>(context_.settings.CandBg);
         }
-        DrawCellText(dc, r, SearchCellMargin(column), column == kSearchNumberColumn,
+        DrawCellText(dc, r, S(SearchCellMargin(column)), column == kSearchNumberColumn,
                      model_.CellText(row, column), back);
     };
     // The first cell runs from the row's left edge to the second column.
