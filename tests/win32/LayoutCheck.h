@@ -116,6 +116,9 @@ inline void CheckText(HWND hwnd, std::vector<std::string>& problems) {
             } else {
                 report(TextSize(hwnd, text), width - box, height);
             }
+        } else if (style & BS_MULTILINE) {
+            // Its lines (its own breaks, then at words) must all show.
+            report(TextSize(hwnd, text, width - 6), width - 6, height - 4);
         } else {
             // A push button's frame and focus rectangle take a few pixels each side.
             report(TextSize(hwnd, text), width - 6, height - 4);

@@ -203,19 +203,8 @@ TEST(ScreenDpiPadWindow, TheBandAndPagesAreTheDesignScaledWithNothingCut) {
     EXPECT_EQ(size.cx, ScaleToDpi(kPadWindowWidth, dpi)) << "at " << dpi << " DPI";
     EXPECT_EQ(size.cy, ScaleToDpi(kPadWindowHeight, dpi)) << "at " << dpi << " DPI";
     EXPECT_EQ(PlaceIn(*pad.LineHandle(), window).top, ScaleToDpi(9, dpi));
-    // The check measures a push button's caption on one line; the transfer
-    // button's is two ("転", "送"), each of which must fit, one above the other.
-    HWND transfer = GetDlgItem(window, kIdPadTransfer);
-    std::vector<std::string> problems;
-    for (const std::string& problem : testing::LayoutProblems(window))
-        if (problem.find("Button #" + std::to_string(kIdPadTransfer) + " ") != 0) problems.push_back(problem);
-    EXPECT_THAT(problems, IsEmpty()) << "at " << dpi << " DPI";
-    RECT room{};
-    GetClientRect(transfer, &room);
-    const SIZE upper = testing::layout_check::TextSize(transfer, L"転");
-    const SIZE lower = testing::layout_check::TextSize(transfer, L"送");
-    EXPECT_LE(std::max(upper.cx, lower.cx), room.right - 6) << "at " << dpi << " DPI";
-    EXPECT_LE(upper.cy + lower.cy, room.bottom - 4) << "at " << dpi << " DPI";
+    // The transfer button's two lines ("転", "送") are checked one above the other.
+    EXPECT_THAT(testing::LayoutProblems(window), IsEmpty()) << "at " << dpi << " DPI";
 
     // Dragged to a screen of twice the DPI: the band and the pages follow,
     // the line keeps its font's look at that DPI.
@@ -224,10 +213,7 @@ TEST(ScreenDpiPadWindow, TheBandAndPagesAreTheDesignScaledWithNothingCut) {
     PumpUntil([] { return false; }, 100);
     EXPECT_EQ(PlaceIn(*pad.LineHandle(), window).top, ScaleToDpi(9, twice));
     EXPECT_EQ(PlaceIn(GetDlgItem(window, kIdPadPages), window).top, ScaleToDpi(59, twice));
-    problems.clear();
-    for (const std::string& problem : testing::LayoutProblems(window))
-        if (problem.find("Button #" + std::to_string(kIdPadTransfer) + " ") != 0) problems.push_back(problem);
-    EXPECT_THAT(problems, IsEmpty()) << "dragged to " << twice << " DPI";
+    EXPECT_THAT(testing::LayoutProblems(window), IsEmpty()) << "dragged to " << twice << " DPI";
 }
 
 }  // namespace

@@ -119,7 +119,9 @@ bool PadWindow::Create(PadModel& model) {
     TabCtrl_AdjustRect(pages_, FALSE, &sheet);
     const int width = std::max(0L, sheet.right - sheet.left);
     const int height = std::max(0L, sheet.bottom - sheet.top);
-    model.Create(width, height);
+    // The keyboards are laid out at 96 DPI; their views scale them.
+    const int dpi = WindowDpi(hwnd_);
+    model.Create(ScaleFromDpi(width, dpi), ScaleFromDpi(height, dpi));
     for (int page = 0; page < 3; ++page) {
         const auto which = static_cast<KeyboardPage>(page);
         MoveWindow(keyboards_[page].Handle(), sheet.left, sheet.top, width, height, FALSE);
