@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lib/CombiningMarks.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/ShapedText.h"
 
 namespace tess {
@@ -124,7 +125,8 @@ HWND KeyboardView::Create(HWND parent, int id) {
 }
 
 void KeyboardView::Show(const KeyboardCells* cells, KeyboardBackground background,
-                           HBITMAP picture, int pictureIndex, std::optional<CellRect> pictureRect) {
+                        const ScaledPictures* picture, int pictureIndex,
+                        std::optional<CellRect> pictureRect) {
     if (cells != cells_) {
         // Indexes of another keyboard mean nothing here.
         mouseCell_.reset();
@@ -370,16 +372,13 @@ void KeyboardView::Paint() {
     DeleteObject(band);
     DeleteObject(rest);
 
-    BITMAP strip{};
-    if (picture_ && pictureRect_ && pictureIndex_ >= 0 &&
-        GetObjectW(picture_, sizeof strip, &strip) == sizeof strip &&
-        (pictureIndex_ + 1) * kFlagPictureWidth <= strip.bmWidth) {
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, picture_);
-        BitBlt(dc, pictureRect_->left, pictureRect_->top, pictureRect_->width,
-               pictureRect_->height, source, pictureIndex_ * kFlagPictureWidth, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+    if (picture_ && pictureRect_) {
+        // The picture at this window's DPI, centred where the model puts it.
+        const int dpi = WindowDpi(hwnd_);
+        const SIZE shown{ScaleToDpi(kFlagPictureWidth, dpi), ScaleToDpi(kFlagPictureHeight, dpi)};
+        picture_->Draw(dc, pictureRect_->left + (pictureRect_->width - shown.cx) / 2,
+                       pictureRect_->top + (pictureRect_->height - shown.cy) / 2, pictureIndex_,
+                       {kFlagPictureWidth, kFlagPictureHeight}, dpi);
     }
 
     if (cells_) {
