@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "lib/DpiScale.h"
 #include "lib/win32/PictureButton.h"
@@ -135,19 +136,26 @@ TEST(ScaledPictures, PlansTheStripAtOrAboveTheDpiAndTheSizeAtTheDpi) {
     }
 }
 
-TEST(ScaledPictures, AtAStripsDpiCopiesItsPixelsLeavingTheKeyOut) {
+// With a key colour (the buttons' glyphs) its pixels are left out; without
+// one (the language pictures) every pixel is copied.
+TEST(ScaledPictures, AtAStripsDpiCopiesItsPixels) {
     const auto strips = SquareStrips(26, 3);
-    for (int dpi : kPictureStripDpis) {
-        SCOPED_TRACE(dpi);
-        const int side = ScaleToDpi(26, dpi);
-        Pixels canvas(80, 80);
-        canvas.Fill(kUntouched);
-        ASSERT_TRUE(strips->Draw(canvas.Dc(), 5, 7, 2, {26, 26}, dpi, kKey, RGB(200, 200, 200)));
-        for (int y = 0; y < canvas.Height(); ++y) {
-            for (int x = 0; x < canvas.Width(); ++x) {
-                const bool inside = x >= 5 && x < 5 + side && y >= 7 && y < 7 + side;
-                const COLORREF source = inside ? Drawn(dpi, 2, x - 5, y - 7) : kKey;
-                ASSERT_EQ(canvas.At(x, y), source == kKey ? kUntouched : source) << x << "," << y;
+    for (bool keyed : {true, false}) {
+        for (int dpi : kPictureStripDpis) {
+            SCOPED_TRACE(testing::Message() << dpi << (keyed ? " keyed" : ""));
+            const int side = ScaleToDpi(26, dpi);
+            Pixels canvas(80, 80);
+            canvas.Fill(kUntouched);
+            ASSERT_TRUE(strips->Draw(canvas.Dc(), 5, 7, 2, {26, 26}, dpi,
+                                     keyed ? std::optional<COLORREF>(kKey) : std::nullopt,
+                                     RGB(200, 200, 200)));
+            for (int y = 0; y < canvas.Height(); ++y) {
+                for (int x = 0; x < canvas.Width(); ++x) {
+                    const bool inside = x >= 5 && x < 5 + side && y >= 7 && y < 7 + side;
+                    const COLORREF source = inside ? Drawn(dpi, 2, x - 5, y - 7) : kUntouched;
+                    const COLORREF expected = keyed && source == kKey ? kUntouched : source;
+                    ASSERT_EQ(canvas.At(x, y), expected) << x << "," << y;
+                }
             }
         }
     }
