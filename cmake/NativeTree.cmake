@@ -35,6 +35,9 @@ if(Python3_Interpreter_FOUND)
   add_test(NAME native.generated.dictionary_order_tables
     COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/unicode/make_dictionary_order.py --check)
   set_tests_properties(native.generated.dictionary_order_tables PROPERTIES LABELS native)
+  add_test(NAME native.generated.images
+    COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tools/images/make_images.py --check)
+  set_tests_properties(native.generated.images PROPERTIES LABELS native)
 endif()
 tessaline_native_flavour("_sanitize" sanitize ${SANITIZE_FLAGS})
 

@@ -1,7 +1,10 @@
 #!/usr/bin/env python3
 """Draws Tessaline's image resources and writes them into src/app/win32/res/.
 
-    python3 tools/images/make_images.py
+    python3 tools/images/make_images.py [--check]
+
+--check writes nothing and fails when a committed file differs from what
+this script draws.
 
 Writes:
   function_glyphs.bmp     182 x 26, 24-bit: seven 26 x 26 glyphs for the main
@@ -13,6 +16,11 @@ Writes:
                           new, delete, insert, add) on RGB(255,0,255)
   language_pictures.bmp   352 x 61, 24-bit: four 88 x 61 flag pictures (Thai,
                           Myanmar, Lao, Khmer) for the romaji keyboard page
+  *_144.bmp, *_192.bmp    the same three strips drawn again from the shapes at
+                          1.5 and 2 times the size, for windows at 144 and
+                          192 DPI: glyphs 39 x 39 and 52 x 52, pictures
+                          132 x 92 and 176 x 122 (each size rounded as the
+                          program's ScaleToDpi rounds it)
   tessaline.ico           the application icon, 32 x 32 and 16 x 16, 32-bit
                           with alpha (and an AND mask for old readers)
 
@@ -24,6 +32,7 @@ for byte.
 import math
 import os
 import struct
+import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT_DIR = os.path.join(ROOT, "src", "app", "win32", "res")
@@ -270,23 +279,40 @@ def arc_points(cx, cy, r, a0, a1, steps):
 # ---------------------------------------------------------------------------
 
 class Canvas:
-    def __init__(self, w, h):
+    """w x h pixels showing the shapes' coordinates at `scale` pixels per unit:
+    a picture designed at 96 DPI is drawn again, sharp, at 1.5 (144 DPI) or 2
+    (192 DPI) rather than stretched."""
+
+    def __init__(self, w, h, scale=1.0):
         self.w, self.h = w, h
+        self.scale = scale
         self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(w * h)]
+
+    def units(self, pixels):
+        """A length in pixels on this canvas as a length in the shapes' units."""
+        return pixels / self.scale
+
+    def line_width(self, width):
+        """A line `width` units wide, in units, made a whole number of pixels
+        (at least one) so that outlines stay solid at every scale."""
+        return max(1, round(width * self.scale)) / self.scale
 
     def paint(self, shape, color, alpha=1.0, soft=1.0, offset=(0, 0)):
         """color: (r, g, b) or a function (x, y) -> (r, g, b)."""
         ox, oy = offset
+        s = self.scale
         b = shape.box
         pad = soft + 1
-        x0 = max(0, int(math.floor(b[0] + ox - pad)))
-        y0 = max(0, int(math.floor(b[1] + oy - pad)))
-        x1 = min(self.w, int(math.ceil(b[2] + ox + pad)))
-        y1 = min(self.h, int(math.ceil(b[3] + oy + pad)))
+        x0 = max(0, int(math.floor((b[0] + ox - pad) * s)))
+        y0 = max(0, int(math.floor((b[1] + oy - pad) * s)))
+        x1 = min(self.w, int(math.ceil((b[2] + ox + pad) * s)))
+        y1 = min(self.h, int(math.ceil((b[3] + oy + pad) * s)))
         for py in range(y0, y1):
             for px in range(x0, x1):
-                x, y = px + 0.5 - ox, py + 0.5 - oy
-                cov = clamp(0.5 - shape.d(x, y) / soft)
+                # The pixel's centre in units; the distance back in pixels,
+                # so an edge is one pixel soft at every scale.
+                x, y = (px + 0.5) / s - ox, (py + 0.5) / s - oy
+                cov = clamp(0.5 - shape.d(x, y) * s / soft)
                 if cov <= 0.0:
                     continue
                 c = color(x, y) if callable(color) else color
@@ -301,7 +327,7 @@ class Canvas:
     def outlined(self, shape, fill, outline, width=1.0):
         """The shape in the outline colour, then its inside (width in) in fill."""
         self.paint(shape, outline)
-        self.paint(shape.inset(width), fill)
+        self.paint(shape.inset(self.line_width(width)), fill)
 
     def blit(self, other, dx, dy):
         for y in range(other.h):
@@ -403,6 +429,12 @@ INK = (38, 40, 58)          # outlines
 WHITE = (255, 255, 255)
 
 GLYPH = 26
+
+
+def scaled(pixels, scale):
+    """A size at 96 DPI at `scale`, rounded as the program's ScaleToDpi rounds
+    (halves up), so that a strip's pictures are exactly the size drawn."""
+    return int(pixels * scale + 0.5)
 
 
 def glyph_close(c):
@@ -527,8 +559,8 @@ GLYPHS = [glyph_close, glyph_clear, glyph_register, glyph_edit,
           glyph_search, glyph_pad, glyph_settings]
 
 
-def make_function_glyphs():
-    return make_glyph_strip(GLYPHS)
+def make_function_glyphs(scale=1.0):
+    return make_glyph_strip(GLYPHS, scale)
 
 
 # ---------------------------------------------------------------------------
@@ -620,10 +652,11 @@ TABLE_EDITOR_GLYPHS = [glyph_close, glyph_open, glyph_overwrite, glyph_save,
                        glyph_new, glyph_delete, glyph_insert, glyph_add]
 
 
-def make_glyph_strip(draws):
-    rows = [[] for _ in range(GLYPH)]
+def make_glyph_strip(draws, scale=1.0):
+    size = scaled(GLYPH, scale)
+    rows = [[] for _ in range(size)]
     for draw in draws:
-        c = Canvas(GLYPH, GLYPH)
+        c = Canvas(size, size, scale)
         draw(c)
         for y, row in enumerate(c.rgb_keyed(KEY)):
             rows[y].extend(row)
@@ -641,7 +674,9 @@ FRAME_INK = (48, 52, 68)
 
 
 def draw_ground(c, flag_x, flag_w):
-    c.paint(Box(0, 0, PIC_W, PIC_H), vgrad(0, (246, 248, 252), PIC_H, (212, 220, 234)))
+    # The whole canvas: a scaled height may round up by half a pixel.
+    w, h = c.units(c.w), c.units(c.h)
+    c.paint(Box(0, 0, w, h), vgrad(0, (246, 248, 252), h, (212, 220, 234)))
     c.paint(Box(flag_x - 1, FLAG_TOP - 1, flag_x + flag_w + 1, FLAG_TOP + FLAG_H + 1),
             (20, 24, 40), alpha=0.28, soft=2.0, offset=(2, 2))
     c.paint(Box(flag_x - 1, FLAG_TOP - 1, flag_x + flag_w + 1, FLAG_TOP + FLAG_H + 1),
@@ -649,7 +684,9 @@ def draw_ground(c, flag_x, flag_w):
 
 
 def draw_frame(c):
-    ring = Box(0, 0, PIC_W, PIC_H) - Box(1, 1, PIC_W - 1, PIC_H - 1)
+    """The frame on the canvas's edge pixels, a whole number of them wide."""
+    w, h, f = c.units(c.w), c.units(c.h), c.line_width(1)
+    ring = Box(0, 0, w, h) - Box(f, f, w - f, h - f)
     c.paint(ring, FRAME_INK)
 
 
@@ -745,13 +782,14 @@ def picture_khmer(c):
 PICTURES = [picture_thai, picture_myanmar, picture_lao, picture_khmer]
 
 
-def make_language_pictures():
-    strip = Canvas(PIC_W * len(PICTURES), PIC_H)
+def make_language_pictures(scale=1.0):
+    w, h = scaled(PIC_W, scale), scaled(PIC_H, scale)
+    strip = Canvas(w * len(PICTURES), h, scale)
     for i, draw in enumerate(PICTURES):
-        c = Canvas(PIC_W, PIC_H)
+        c = Canvas(w, h, scale)
         draw(c)
         draw_frame(c)
-        strip.blit(c, i * PIC_W, 0)
+        strip.blit(c, i * w, 0)
     return strip.rgb_keyed(KEY, threshold=0.0)
 
 
@@ -791,6 +829,24 @@ def draw_icon(n):
 
 # ---------------------------------------------------------------------------
 
+# The DPIs each strip is drawn for besides 96, and their scales; the 96-DPI
+# files keep their names, the others are named by their DPI.
+SCALES = [(96, 1.0), (144, 1.5), (192, 2.0)]
+
+
+def outputs():
+    """(file name, bytes) of every file this script writes."""
+    files = []
+    for dpi, scale in SCALES:
+        suffix = "" if dpi == 96 else "_%d" % dpi
+        files.append(("function_glyphs%s.bmp" % suffix, bmp24_bytes(make_function_glyphs(scale))))
+        files.append(("table_editor_glyphs%s.bmp" % suffix,
+                      bmp24_bytes(make_glyph_strip(TABLE_EDITOR_GLYPHS, scale))))
+        files.append(("language_pictures%s.bmp" % suffix, bmp24_bytes(make_language_pictures(scale))))
+    files.append(("tessaline.ico", ico_bytes([draw_icon(32), draw_icon(16)])))
+    return files
+
+
 def write(name, data):
     path = os.path.join(OUT_DIR, name)
     with open(path, "wb") as f:
@@ -798,12 +854,30 @@ def write(name, data):
     print("wrote", os.path.relpath(path, ROOT), len(data), "bytes")
 
 
+def check(files):
+    """True when every committed file is what this script draws."""
+    stale = []
+    for name, data in files:
+        path = os.path.join(OUT_DIR, name)
+        try:
+            with open(path, "rb") as f:
+                same = f.read() == data
+        except OSError:
+            same = False
+        if not same:
+            stale.append(os.path.relpath(path, ROOT))
+    for path in stale:
+        print("out of date:", path, "(run tools/images/make_images.py)")
+    return not stale
+
+
 def main():
+    files = outputs()
+    if "--check" in sys.argv[1:]:
+        sys.exit(0 if check(files) else 1)
     os.makedirs(OUT_DIR, exist_ok=True)
-    write("function_glyphs.bmp", bmp24_bytes(make_function_glyphs()))
-    write("table_editor_glyphs.bmp", bmp24_bytes(make_glyph_strip(TABLE_EDITOR_GLYPHS)))
-    write("language_pictures.bmp", bmp24_bytes(make_language_pictures()))
-    write("tessaline.ico", ico_bytes([draw_icon(32), draw_icon(16)]))
+    for name, data in files:
+        write(name, data)
 
 
 if __name__ == "__main__":

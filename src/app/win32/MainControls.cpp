@@ -72,8 +72,9 @@ void RemakeMainFonts(HWND parent, MainControls& c, int dpi) {
 }
 
 void CreateMainControls(HWND parent, HINSTANCE instance, MainControls& c) {
-    c.glyphs = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_FUNCTION_GLYPHS));
-    c.languagePictures = LoadBitmapW(instance, MAKEINTRESOURCEW(IDB_LANGUAGE_PICTURES));
+    c.glyphs.Load(instance, {IDB_FUNCTION_GLYPHS, IDB_FUNCTION_GLYPHS_144, IDB_FUNCTION_GLYPHS_192});
+    c.languagePictures.Load(instance,
+                            {IDB_LANGUAGE_PICTURES, IDB_LANGUAGE_PICTURES_144, IDB_LANGUAGE_PICTURES_192});
     c.dpi = WindowDpi(parent);
     c.formFont.Reset(CreatePixelFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 16, false, c.dpi));
     c.smallFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 11, false, c.dpi));

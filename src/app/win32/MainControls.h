@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "lib/win32/GdiHandle.h"
+#include "lib/win32/ScaledPictures.h"
 
 #include "app/MainLayout.h"
 #include "app/MainModel.h"
@@ -45,9 +46,9 @@ struct MainControls {
     HWND keyboardPages = nullptr;  // PageControl2
     HWND lowerPages = nullptr;     // PageControl1
     HWND statusBar = nullptr;
-    HBITMAP glyphs = nullptr;      // the function keys' 26 x 26 glyphs, side by side
-    HBITMAP languagePictures = nullptr;  // 88 x 61 each: Thai, Myanmar, Lao, Khmer
-    GdiHandle<HFONT> formFont;           // "ＭＳ Ｐゴシック", 16 pixels at 96 DPI
+    ScaledPictures glyphs;            // the function keys' 26 x 26 glyphs, side by side
+    ScaledPictures languagePictures;  // 88 x 61 each: Thai, Myanmar, Lao, Khmer
+    GdiHandle<HFONT> formFont;     // "ＭＳ Ｐゴシック", 16 pixels at 96 DPI
     GdiHandle<HFONT> smallFont;    // size 11 (mode box, transfer mode display)
     int dpi = 96;                  // what the fonts were made for and the places are scaled to
 };

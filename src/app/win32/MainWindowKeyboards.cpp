@@ -70,7 +70,7 @@ void MainWindow::ShowKeyboardPictures() {
         const bool romaji = which == KeyboardPage::Romaji;
         keyboardControls_[page].Show(
             model_.KeyboardOf(which), model_.KeyboardBackgroundOf(which),
-            romaji ? controls_.languagePictures : nullptr, romaji ? languagePicture_ : 0,
+            romaji ? &controls_.languagePictures : nullptr, romaji ? languagePicture_ : 0,
             romaji ? model_.LanguagePictureRect(keyboardSheetSize_.cx, keyboardSheetSize_.cy)
                    : std::nullopt);
     }

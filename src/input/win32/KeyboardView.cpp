@@ -130,7 +130,8 @@ HWND KeyboardView::Create(HWND parent, int id) {
 }
 
 void KeyboardView::Show(const KeyboardCells* cells, KeyboardBackground background,
-                           HBITMAP picture, int pictureIndex, std::optional<CellRect> pictureRect) {
+                        const ScaledPictures* picture, int pictureIndex,
+                        std::optional<CellRect> pictureRect) {
     if (cells != cells_) {
         // Indexes of another keyboard mean nothing here.
         mouseCell_.reset();
@@ -387,16 +388,14 @@ void KeyboardView::Paint() {
     DeleteObject(band);
     DeleteObject(rest);
 
-    BITMAP strip{};
-    if (picture_ && pictureRect_ && pictureIndex_ >= 0 &&
-        GetObjectW(picture_, sizeof strip, &strip) == sizeof strip &&
-        (pictureIndex_ + 1) * kFlagPictureWidth <= strip.bmWidth) {
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, picture_);
-        BitBlt(dc, pictureRect_->left, pictureRect_->top, pictureRect_->width,
-               pictureRect_->height, source, pictureIndex_ * kFlagPictureWidth, 0, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
+    if (picture_ && pictureRect_) {
+        // The picture at this window's DPI, centred where the model puts it
+        // (at 96 DPI, as the cells).
+        const RECT place = ToRect(*pictureRect_, dpi_);
+        const SIZE shown{ScaleToDpi(kFlagPictureWidth, dpi_), ScaleToDpi(kFlagPictureHeight, dpi_)};
+        picture_->Draw(dc, place.left + (place.right - place.left - shown.cx) / 2,
+                       place.top + (place.bottom - place.top - shown.cy) / 2, pictureIndex_,
+                       {kFlagPictureWidth, kFlagPictureHeight}, dpi_);
     }
 
     if (cells_) {

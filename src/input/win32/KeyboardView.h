@@ -20,6 +20,7 @@
 
 #include "input/Keyboards.h"
 #include "lib/win32/CellAccessible.h"
+#include "lib/win32/ScaledPictures.h"
 
 namespace tess {
 
@@ -40,12 +41,13 @@ public:
 
     // What to paint: the cells (read at every paint, so a model changed in
     // place shows at the next Show or Repaint; null paints the background
-    // only), the background, and the language picture: the 88 x 61 slice
-    // `pictureIndex` of the strip `picture`, drawn into `pictureRect` when
-    // both are given. The bitmap stays the caller's. Repaints. Showing
+    // only), the background, and the language picture: picture
+    // `pictureIndex` (88 x 61 at 96 DPI) of the strips `picture`, drawn at
+    // the window's DPI centred on `pictureRect` when both are given. The
+    // strips stay the caller's. Repaints. Showing
     // another model forgets the cell under the mouse and the held cell
     // without telling the handlers (a control per page never needs that).
-    void Show(const KeyboardCells* cells, KeyboardBackground background, HBITMAP picture,
+    void Show(const KeyboardCells* cells, KeyboardBackground background, const ScaledPictures* picture,
               int pictureIndex, std::optional<CellRect> pictureRect);
     // Paints again what Show gave, after the model changed in place
     // (ShowTriggerKeys, ShowFlags, Shift and Caps Lock).
@@ -95,7 +97,7 @@ private:
     int dpi_ = 96;
     const KeyboardCells* cells_ = nullptr;
     KeyboardBackground background_;
-    HBITMAP picture_ = nullptr;
+    const ScaledPictures* picture_ = nullptr;
     int pictureIndex_ = 0;
     std::optional<CellRect> pictureRect_;
 

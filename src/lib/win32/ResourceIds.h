@@ -20,4 +20,14 @@
    Thai, Myanmar, Lao, Khmer. */
 #define IDB_LANGUAGE_PICTURES 102
 
+/* The same three strips drawn again for windows at 144 and 192 DPI (1.5 and
+   2 times: glyphs 39 x 39 and 52 x 52, pictures 132 x 92 and 176 x 122),
+   in the same order on the same key colour. */
+#define IDB_FUNCTION_GLYPHS_144 104
+#define IDB_FUNCTION_GLYPHS_192 105
+#define IDB_TABLE_EDITOR_GLYPHS_144 106
+#define IDB_TABLE_EDITOR_GLYPHS_192 107
+#define IDB_LANGUAGE_PICTURES_144 108
+#define IDB_LANGUAGE_PICTURES_192 109
+
 #endif

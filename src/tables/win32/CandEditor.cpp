@@ -72,7 +72,7 @@ struct EditorWindow {
     RECT triggerPanel{};  // where the trigger keyboard is laid out, in the window
     std::vector<HWND> leftPages[2];
     std::vector<HWND> rightPages[2];
-    GdiHandle<HBITMAP> glyphs;
+    ScaledPictures glyphs;
     GdiHandle<HFONT> tahoma;
     GdiHandle<HFONT> tahomaBold;
 };
@@ -270,7 +270,8 @@ void CreateControls(EditorWindow& w) {
     HWND d = w.dialog;
     w.tahoma.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 9));
     w.tahomaBold.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 9, true));
-    w.glyphs.Reset(LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_TABLE_EDITOR_GLYPHS)));
+    w.glyphs.Load(GetModuleHandleW(nullptr),
+                  {IDB_TABLE_EDITOR_GLYPHS, IDB_TABLE_EDITOR_GLYPHS_144, IDB_TABLE_EDITOR_GLYPHS_192});
     CreateCommandButtons(d);
 
     const int tabsHeight = 508;

@@ -70,7 +70,7 @@ struct EditorWindow {
     int charsetShown = -1;
     int listWhiteShown = -1;
     bool endProgram = false;
-    GdiHandle<HBITMAP> glyphs;  // the command buttons' pictures
+    ScaledPictures glyphs;  // the command buttons' pictures
     GdiHandle<HFONT> tahoma;
     GdiHandle<HFONT> numberFont;
     GdiHandle<HBRUSH> numberBrush;
@@ -192,7 +192,8 @@ void CreateControls(EditorWindow& w) {
     w.tahoma.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 10));
     w.numberFont.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, true));
     w.numberBrush.Reset(CreateSolidBrush(kNumberBack));
-    w.glyphs.Reset(LoadBitmapW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDB_TABLE_EDITOR_GLYPHS)));
+    w.glyphs.Load(GetModuleHandleW(nullptr),
+                  {IDB_TABLE_EDITOR_GLYPHS, IDB_TABLE_EDITOR_GLYPHS_144, IDB_TABLE_EDITOR_GLYPHS_192});
 
     for (int a = 0; a < kSymbolDbActionCount; ++a) {
         const int x = 6 + a * (kButtonWidth + 1) + (a >= 5 ? kButtonGap : 0);
