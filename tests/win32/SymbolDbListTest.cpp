@@ -1,15 +1,14 @@
 // The symbol DB row list as the table editors use it, under Wine: rows under
 // their groups' names, selection by row index, group lines never left
 // selected, the row height, a row redrawn in place.
-#include <windows.h>
-
 #include <commctrl.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
 
+#include "lib/win32/Dpi.h"
 #include "tables/win32/SymbolDbList.h"
 
 namespace tess {
@@ -124,6 +123,23 @@ TEST(SymbolDbList, RowsAreAsHighAsAsked) {
         RECT row{};
         ASSERT_TRUE(ListView_GetItemRect(host.list.hwnd(), 1, &row, LVIR_BOUNDS));
         EXPECT_EQ(row.bottom - row.top, height);
+    }
+}
+
+// Row heights and column widths are given at 96 DPI: a list shown at
+// another DPI scales them (run at 96, 144 and 192 DPI).
+TEST(ScreenDpiSymbolDbList, RowsAndColumnsAreSizedAtTheWindowsDpi) {
+    const int widthsAt96[] = {50, 80, 60, 180, 180, 60, 200};
+    for (int height : {28, 30}) {
+        ListHost host(height);
+        host.list.Show(kGroups, kRows, u"Tahoma", 222);
+        const int dpi = WindowDpi(host.list.hwnd());
+        RECT row{};
+        ASSERT_TRUE(ListView_GetItemRect(host.list.hwnd(), 1, &row, LVIR_BOUNDS));
+        EXPECT_EQ(row.bottom - row.top, ScaleToDpi(height, dpi)) << dpi;
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(ListView_GetColumnWidth(host.list.hwnd(), c), ScaleToDpi(widthsAt96[c], dpi))
+                << "column " << c << " at " << dpi;
     }
 }
 

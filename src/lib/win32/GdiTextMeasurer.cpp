@@ -9,7 +9,7 @@ namespace tess {
 TextExtent GdiTextMeasurer::Measure(int charset, const std::u16string& face, int sizePt,
                                     const std::u16string& text) {
     HDC dc = GetDC(nullptr);
-    HFONT font = CreatePointFont(face, charset, sizePt);
+    HFONT font = CreatePointFont(face, charset, sizePt, false, dpi_);
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, W(text), static_cast<int>(text.size()), &size);
