@@ -1,9 +1,11 @@
 // The symbol DB row list as the table editors use it, under Wine: rows under
 // their groups' names, selection by row index, group lines never left
 // selected, the row height, a row redrawn in place.
-#include <commctrl.h>
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
