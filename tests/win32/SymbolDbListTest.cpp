@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/win32/Dpi.h"
 #include "tables/win32/SymbolDbList.h"
 
 namespace tess {
@@ -124,6 +125,23 @@ TEST(SymbolDbList, RowsAreAsHighAsAsked) {
         RECT row{};
         ASSERT_TRUE(ListView_GetItemRect(host.list.hwnd(), 1, &row, LVIR_BOUNDS));
         EXPECT_EQ(row.bottom - row.top, height);
+    }
+}
+
+// Row heights and column widths are given at 96 DPI: a list shown at
+// another DPI scales them (run at 96, 144 and 192 DPI).
+TEST(ScreenDpiSymbolDbList, RowsAndColumnsAreSizedAtTheWindowsDpi) {
+    const int widthsAt96[] = {50, 80, 60, 180, 180, 60, 200};
+    for (int height : {28, 30}) {
+        ListHost host(height);
+        host.list.Show(kGroups, kRows, u"Tahoma", 222);
+        const int dpi = WindowDpi(host.list.hwnd());
+        RECT row{};
+        ASSERT_TRUE(ListView_GetItemRect(host.list.hwnd(), 1, &row, LVIR_BOUNDS));
+        EXPECT_EQ(row.bottom - row.top, ScaleToDpi(height, dpi)) << dpi;
+        for (int c = 0; c < 7; ++c)
+            EXPECT_EQ(ListView_GetColumnWidth(host.list.hwnd(), c), ScaleToDpi(widthsAt96[c], dpi))
+                << "column " << c << " at " << dpi;
     }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tables/win32/GlyphPreview.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/PictureButton.h"
 #include "lib/win32/ResourceIds.h"
@@ -39,6 +40,7 @@ enum EditorId : int {
 };
 constexpr int kCommandCount = 7;  // DbExit, DbOpen, Close, Open, OverWrite, Save, New
 
+// Sizes in pixels at 96 DPI, scaled to the window's DPI.
 constexpr int kWidth = 800;
 constexpr int kHeight = 640;
 constexpr int kRowHeight = 30;
@@ -50,6 +52,7 @@ constexpr int kTabsTop = 72;
 constexpr int kLeftX = 6, kLeftWidth = 332;
 constexpr int kRightX = 344, kRightWidth = 440;
 constexpr int kTriggerTop = 196;  // the trigger panel, below the candidate panel
+constexpr int kStatusParts[] = {180, 360, 860};
 constexpr COLORREF kPreviewCleared = RGB(128, 128, 128);
 
 constexpr const char16_t* kCommandCaptions[kCommandCount] = {u"閉る", u"開く", u"閉る", u"開く",
@@ -69,10 +72,12 @@ struct EditorWindow {
     int modeShown = -2;
     std::u16string layoutShown = u"\x1";
     int leftPage = 0, rightPage = 0;
-    RECT triggerPanel{};  // where the trigger keyboard is laid out, in the window
+    int dpi = kDesignDpi;  // the DPI the window is laid out for
+    RECT triggerPanel{};   // where the trigger keyboard is laid out, in the window, at 96 DPI
     std::vector<HWND> leftPages[2];
     std::vector<HWND> rightPages[2];
     ScaledPictures glyphs;
+    GdiHandle<HFONT> dialogFont;  // the dialog's font remade for a DPI it moved to
     GdiHandle<HFONT> tahoma;
     GdiHandle<HFONT> tahomaBold;
 };
@@ -105,11 +110,15 @@ void PlaceKeys(EditorWindow& w) {
     const auto rects = TriggerKeyboardLayout(w.triggerPanel.right - w.triggerPanel.left,
                                              w.triggerPanel.bottom - w.triggerPanel.top,
                                              w.model->LayoutMode());
+    // The layout rule works at 96 DPI; the keys' edges are scaled, so that
+    // neighbours still meet.
     for (std::size_t p = 0; p < kKeyLayoutSize; ++p) {
         const TriggerButtonRect& r = rects[p];
-        SetWindowPos(Item(w.dialog, kIdKey0 + static_cast<int>(p)), HWND_TOP,
-                     w.triggerPanel.left + r.left, w.triggerPanel.top + r.top, r.width, r.height,
-                     SWP_NOACTIVATE);
+        const int left = ScaleToDpi(w.triggerPanel.left + r.left, w.dpi);
+        const int top = ScaleToDpi(w.triggerPanel.top + r.top, w.dpi);
+        SetWindowPos(Item(w.dialog, kIdKey0 + static_cast<int>(p)), HWND_TOP, left, top,
+                     ScaleToDpi(w.triggerPanel.left + r.left + r.width, w.dpi) - left,
+                     ScaleToDpi(w.triggerPanel.top + r.top + r.height, w.dpi) - top, SWP_NOACTIVATE);
     }
     ShowPages(w);
 }
@@ -172,7 +181,10 @@ HWND AddTabs(HWND d, int id, int x, int width, std::initializer_list<const wchar
         tab.pszText = const_cast<wchar_t*>(caption);
         SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index++), reinterpret_cast<LPARAM>(&tab));
     }
-    page = RECT{x, kTabsTop, x + width, kTabsTop + height};
+    // The page, in pixels at the window's DPI, as the tab control gives it.
+    const int dpi = WindowDpi(d);
+    page = RECT{ScaleToDpi(x, dpi), ScaleToDpi(kTabsTop, dpi), ScaleToDpi(x + width, dpi),
+                ScaleToDpi(kTabsTop + height, dpi)};
     TabCtrl_AdjustRect(tabs, FALSE, &page);
     return tabs;
 }
@@ -198,7 +210,7 @@ void CreateLeftPages(EditorWindow& w, const RECT& left) {
     w.list.Create(d, kIdList, left, kRowHeight);
     w.list.SetBackground(GetSysColor(COLOR_WINDOW));
     w.leftPages[0].push_back(w.list.hwnd());
-    const int lx = left.left + 12, ly = left.top + 16;
+    const int lx = ScaleFromDpi(left.left, w.dpi) + 12, ly = ScaleFromDpi(left.top, w.dpi) + 16;
     auto readOnly = [&](int id, int y) {
         return AddDialogControl(d, L"EDIT", u"", ES_AUTOHSCROLL | ES_READONLY, id, lx + 96, y, 200, 22);
     };
@@ -210,7 +222,9 @@ void CreateLeftPages(EditorWindow& w, const RECT& left) {
 // Right, "候補エディタ": the candidate panel, then the trigger keyboard.
 void CreateCandidatePage(EditorWindow& w, const RECT& right) {
     HWND d = w.dialog;
-    const int px = right.left, py = right.top, pw = right.right - right.left;
+    // In pixels at 96 DPI, as the controls are placed.
+    const int px = ScaleFromDpi(right.left, w.dpi), py = ScaleFromDpi(right.top, w.dpi);
+    const int pw = ScaleFromDpi(right.right, w.dpi) - px, bottom = ScaleFromDpi(right.bottom, w.dpi);
     std::vector<HWND>& editPage = w.rightPages[0];
     editPage.push_back(AddDialogControl(d, L"BUTTON", u"■候補指定：", BS_GROUPBOX, -1, px + 4, py + 2,
                                         pw - 8, 188));
@@ -235,8 +249,8 @@ void CreateCandidatePage(EditorWindow& w, const RECT& right) {
                                         px + 290, py + 134, 60, 28));
     editPage.push_back(Label(d, u"カーソルのあるNoの、記号DBの行に飛びます", px + 150, py + 166, 270));
     editPage.push_back(AddDialogControl(d, L"BUTTON", u"■トリガー指定：", BS_GROUPBOX, -1, px + 4,
-                                        py + kTriggerTop, pw - 8, right.bottom - py - kTriggerTop - 4));
-    w.triggerPanel = RECT{px + 4, py + kTriggerTop, right.right - 4, right.bottom - 4};
+                                        py + kTriggerTop, pw - 8, bottom - py - kTriggerTop - 4));
+    w.triggerPanel = RECT{px + 4, py + kTriggerTop, px + pw - 4, bottom - 4};
     for (std::size_t p = 0; p < kKeyLayoutSize; ++p) {
         const std::u16string caption(kKeyLayout[p] ? 1 : 0, kKeyLayout[p]);
         AddDialogControl(d, L"BUTTON", caption.c_str(), BS_OWNERDRAW, kIdKey0 + static_cast<int>(p),
@@ -247,7 +261,7 @@ void CreateCandidatePage(EditorWindow& w, const RECT& right) {
 // Right, "プロパティ2": the paired DB and the trigger keys' mode.
 void CreatePropertyPage(EditorWindow& w, const RECT& right) {
     HWND d = w.dialog;
-    const int qx = right.left + 12, qy = right.top + 16;
+    const int qx = ScaleFromDpi(right.left, w.dpi) + 12, qy = ScaleFromDpi(right.top, w.dpi) + 16;
     HWND paired = AddDialogControl(d, L"EDIT", u"", ES_AUTOHSCROLL | WS_TABSTOP, kIdPairedBox, qx,
                                    qy + 64, 250, 22);
     HWND mode = AddDialogControl(d, L"COMBOBOX", u"", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
@@ -266,10 +280,17 @@ void CreatePropertyPage(EditorWindow& w, const RECT& right) {
                          qy + 170, 160, 28)};
 }
 
+void SetStatusParts(const EditorWindow& w) {
+    int parts[std::size(kStatusParts)];
+    for (std::size_t i = 0; i < std::size(parts); ++i) parts[i] = ScaleToDpi(kStatusParts[i], w.dpi);
+    SendMessageW(Item(w.dialog, kIdStatus), SB_SETPARTS, std::size(parts), reinterpret_cast<LPARAM>(parts));
+}
+
 void CreateControls(EditorWindow& w) {
     HWND d = w.dialog;
-    w.tahoma.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 9));
-    w.tahomaBold.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 9, true));
+    w.dpi = WindowDpi(d);
+    w.tahoma.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 9, false, w.dpi));
+    w.tahomaBold.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 9, true, w.dpi));
     w.glyphs.Load(GetModuleHandleW(nullptr),
                   {IDB_TABLE_EDITOR_GLYPHS, IDB_TABLE_EDITOR_GLYPHS_144, IDB_TABLE_EDITOR_GLYPHS_192});
     CreateCommandButtons(d);
@@ -288,9 +309,8 @@ void CreateControls(EditorWindow& w) {
             for (HWND control : pages[page])
                 SetWindowPos(control, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 
-    HWND status = AddDialogControl(d, STATUSCLASSNAMEW, u"", 0, kIdStatus, 0, 0, 0, 0);
-    const int parts[] = {180, 360, 860};
-    SendMessageW(status, SB_SETPARTS, 3, reinterpret_cast<LPARAM>(parts));
+    AddDialogControl(d, STATUSCLASSNAMEW, u"", 0, kIdStatus, 0, 0, 0, 0);
+    SetStatusParts(w);
     PlaceKeys(w);
 }
 
@@ -427,6 +447,59 @@ void OnCommand(EditorWindow& w, int id, int code, HWND from) {
     ShowState(w);
 }
 
+// A copy of `font` for a window that went from `from` to `to` DPI.
+HFONT RescaledFont(HFONT font, int from, int to) {
+    LOGFONTW look{};
+    if (!font || !GetObjectW(font, sizeof look, &look)) return nullptr;
+    look.lfHeight = MulDiv(look.lfHeight, to, from);
+    look.lfWidth = MulDiv(look.lfWidth, to, from);
+    return CreateFontIndirectW(&look);
+}
+
+// The window was taken to a screen of another DPI: every control keeps its
+// place and size at the new scale (the trigger keys are laid out again), the
+// fonts are made again for it, and the window takes the rectangle the system
+// proposes.
+void OnDpiChanged(EditorWindow& w, int dpi, const RECT& suggested) {
+    HWND d = w.dialog;
+    const int from = w.dpi;
+    if (dpi <= 0 || dpi == from) return;
+    w.dpi = dpi;
+    // The old fonts stay until no control uses them.
+    HFONT oldDialogFont =
+        w.dialogFont ? w.dialogFont.get() : reinterpret_cast<HFONT>(SendMessageW(d, WM_GETFONT, 0, 0));
+    HFONT dialogFont = RescaledFont(oldDialogFont, from, dpi);
+    HFONT tahoma = CreatePointFont(u"Tahoma", ANSI_CHARSET, 9, false, dpi);
+    HFONT tahomaBold = CreatePointFont(u"Tahoma", ANSI_CHARSET, 9, true, dpi);
+    for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (lstrcmpiW(name, L"ComboBox") == 0) {
+            // The window's height includes the list it drops down.
+            SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&r));
+        } else {
+            GetWindowRect(child, &r);
+        }
+        MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+        const int left = MulDiv(r.left, dpi, from), top = MulDiv(r.top, dpi, from);
+        SetWindowPos(child, nullptr, left, top, MulDiv(r.right, dpi, from) - left,
+                     MulDiv(r.bottom, dpi, from) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+        HFONT now = font == oldDialogFont ? dialogFont : font == w.tahoma.get() ? tahoma : nullptr;
+        if (now) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(now), TRUE);
+    }
+    w.dialogFont.Reset(dialogFont);
+    w.tahoma.Reset(tahoma);
+    w.tahomaBold.Reset(tahomaBold);
+    w.list.DpiChanged(dpi);
+    SetWindowPos(d, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageW(Item(d, kIdStatus), WM_SIZE, 0, 0);
+    SetStatusParts(w);
+    PlaceKeys(w);
+}
+
 INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* w = DialogState<EditorWindow>(dialog, message, lParam);
     if (w && w->list.HandleDialogMessage(dialog, message, wParam, lParam)) return TRUE;
@@ -474,7 +547,7 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
                 RECT r{};
                 GetWindowRect(control, &r);
                 MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
-                if (r.top >= kTabsTop) {
+                if (r.top >= ScaleToDpi(kTabsTop, w->dpi)) {
                     SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
                     return reinterpret_cast<INT_PTR>(GetSysColorBrush(COLOR_WINDOW));
                 }
@@ -483,6 +556,9 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         }
         case WM_COMMAND:
             if (w) OnCommand(*w, LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+            return TRUE;
+        case WM_DPICHANGED:
+            if (w) OnDpiChanged(*w, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
             return TRUE;
         default: return FALSE;
     }

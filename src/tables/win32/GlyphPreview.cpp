@@ -1,6 +1,7 @@
 #include "tables/win32/GlyphPreview.h"
 
 #include "lib/FitFontSize.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiTextMeasurer.h"
 #include "lib/CombiningMarks.h"
 #include "lib/win32/Win32Helpers.h"
@@ -11,9 +12,14 @@ void DrawFittedGlyph(HDC dc, const RECT& box, const std::u16string& glyph, const
                      int charset) {
     const int width = box.right - box.left;
     const int height = box.bottom - box.top;
-    GdiTextMeasurer measurer;
-    const int size = FitFontSize(measurer, charset, face, height * 8 / 10, width * 8 / 10);
-    HFONT font = CreatePointFont(face, charset, size);
+    // Measured and drawn at the DPI of the window drawn on, so that the
+    // glyph fills the same share of the box on every screen.
+    const int dpi = WindowDpi(WindowFromDC(dc));
+    GdiTextMeasurer measurer(dpi);
+    // The measurer answers at 96 DPI: the box is taken there too.
+    const int size = FitFontSize(measurer, charset, face, ScaleFromDpi(height * 8 / 10, dpi),
+                                 ScaleFromDpi(width * 8 / 10, dpi));
+    HFONT font = CreatePointFont(face, charset, size, false, dpi);
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <commdlg.h>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/Win32Helpers.h"
 #include "lib/win32/ModalDialog.h"
@@ -108,17 +109,21 @@ void CreateControls(HWND dialog, HtmlDialog& state) {
     tab.mask = TCIF_TEXT;
     tab.pszText = const_cast<wchar_t*>(L"HTML（自由に編集できます）");
     SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&tab));
-    RECT page{8, 286, 614, 566};
+    // The tab control gives its page at the dialog's DPI; the box is placed
+    // at 96 DPI, as every control.
+    const int dpi = WindowDpi(dialog);
+    RECT page{ScaleToDpi(8, dpi), ScaleToDpi(286, dpi), ScaleToDpi(614, dpi), ScaleToDpi(566, dpi)};
     TabCtrl_AdjustRect(tabs, FALSE, &page);
-    HWND html = AddDialogControl(
-        dialog, L"EDIT", u"",
-        ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN | WS_HSCROLL | WS_VSCROLL |
-            WS_BORDER | WS_TABSTOP,
-        kIdHtml, page.left, page.top, page.right - page.left, page.bottom - page.top);
+    const int pageLeft = ScaleFromDpi(page.left, dpi), pageTop = ScaleFromDpi(page.top, dpi);
+    HWND html = AddDialogControl(dialog, L"EDIT", u"",
+                                 ES_MULTILINE | ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN | WS_HSCROLL |
+                                     WS_VSCROLL | WS_BORDER | WS_TABSTOP,
+                                 kIdHtml, pageLeft, pageTop, ScaleFromDpi(page.right, dpi) - pageLeft,
+                                 ScaleFromDpi(page.bottom, dpi) - pageTop);
     SetWindowPos(html, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     SendMessageW(html, EM_LIMITTEXT, 0, 0);
     SetImeMode(html, ImeMode::Closed);
-    state.htmlFont.Reset(CreatePointFont(u"ＭＳ ゴシック", 128, 9));
+    state.htmlFont.Reset(CreatePointFont(u"ＭＳ ゴシック", 128, 9, false, dpi));
     SendMessageW(html, WM_SETFONT, reinterpret_cast<WPARAM>(state.htmlFont.get()), FALSE);
     HWND status = AddDialogControl(dialog, STATUSCLASSNAMEW, m.StatusText(), 0, kIdStatus, 0, 0, 0, 0);
     SendMessageW(status, WM_SIZE, 0, 0);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tables/win32/GlyphPreview.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/PictureButton.h"
 #include "lib/win32/ResourceIds.h"
@@ -43,6 +44,7 @@ enum EditorId : int {
     kIdStatus,
 };
 
+// Sizes in pixels at 96 DPI, scaled to the window's DPI.
 constexpr int kWidth = 700;
 constexpr int kHeight = 640;
 constexpr int kRowHeight = 28;
@@ -51,6 +53,9 @@ constexpr int kButtonHeight = 62;
 constexpr int kButtonGap = 12;  // before 削除, 挿入 and 追加
 constexpr int kPreviewSize = 42;
 constexpr int kTabsTop = 214;
+constexpr int kMargin = 6;  // around the tabs
+constexpr int kStatusGap = 4;
+constexpr int kStatusParts[] = {200, 700};
 constexpr COLORREF kPreviewBack = RGB(0, 255, 255);
 constexpr COLORREF kPreviewFrame = RGB(0, 0, 128);
 constexpr COLORREF kPreviewCleared = RGB(128, 128, 128);
@@ -71,6 +76,8 @@ struct EditorWindow {
     int listWhiteShown = -1;
     bool endProgram = false;
     ScaledPictures glyphs;  // the command buttons' pictures
+    int dpi = kDesignDpi;       // the DPI the window is laid out for
+    GdiHandle<HFONT> dialogFont;  // the dialog's font remade for a DPI it moved to
     GdiHandle<HFONT> tahoma;
     GdiHandle<HFONT> numberFont;
     GdiHandle<HBRUSH> numberBrush;
@@ -90,8 +97,8 @@ HWND DropDown(HWND dialog, int id, int x, int y, int w, int rows) {
     return combo;
 }
 
-void Label(HWND dialog, const char16_t* text, int x, int y, int w, int id = -1) {
-    AddDialogControl(dialog, L"STATIC", text, SS_LEFT, id, x, y, w, 18);
+void Label(HWND dialog, const char16_t* text, int x, int y, int w, int id = -1, int h = 18) {
+    AddDialogControl(dialog, L"STATIC", text, SS_LEFT, id, x, y, w, h);
 }
 
 std::u16string AskPath(HWND owner, const std::u16string& folder, bool save) {
@@ -175,22 +182,24 @@ void LayOut(EditorWindow& w) {
     RECT bar{};
     GetWindowRect(status, &bar);
     const int statusHeight = bar.bottom - bar.top;
-    const int width = client.right, bottom = client.bottom - statusHeight - 4;
+    const int margin = ScaleToDpi(kMargin, w.dpi), top = ScaleToDpi(kTabsTop, w.dpi);
+    const int width = client.right, bottom = client.bottom - statusHeight - ScaleToDpi(kStatusGap, w.dpi);
     HWND tabs = Item(d, kIdTabs);
-    SetWindowPos(tabs, nullptr, 6, kTabsTop, width - 12, bottom - kTabsTop,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    RECT page{6, kTabsTop, width - 6, bottom};
+    SetWindowPos(tabs, nullptr, margin, top, width - 2 * margin, bottom - top, SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT page{margin, top, width - margin, bottom};
     TabCtrl_AdjustRect(tabs, FALSE, &page);
     SetWindowPos(w.list.hwnd(), HWND_TOP, page.left, page.top, page.right - page.left,
                  page.bottom - page.top, SWP_NOACTIVATE);
-    const int parts[] = {200, 700};
-    SendMessageW(status, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
+    int parts[std::size(kStatusParts)];
+    for (std::size_t i = 0; i < std::size(parts); ++i) parts[i] = ScaleToDpi(kStatusParts[i], w.dpi);
+    SendMessageW(status, SB_SETPARTS, std::size(parts), reinterpret_cast<LPARAM>(parts));
 }
 
 void CreateControls(EditorWindow& w) {
     HWND d = w.dialog;
-    w.tahoma.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 10));
-    w.numberFont.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, true));
+    w.dpi = WindowDpi(d);
+    w.tahoma.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, false, w.dpi));
+    w.numberFont.Reset(CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, true, w.dpi));
     w.numberBrush.Reset(CreateSolidBrush(kNumberBack));
     w.glyphs.Load(GetModuleHandleW(nullptr),
                   {IDB_TABLE_EDITOR_GLYPHS, IDB_TABLE_EDITOR_GLYPHS_144, IDB_TABLE_EDITOR_GLYPHS_192});
@@ -203,7 +212,9 @@ void CreateControls(EditorWindow& w) {
     const int guideX = 6 + 8 * (kButtonWidth + 1) + kButtonGap + 12;
     const char16_t* guide[] = {u"【操作】", u"1. 「開く」からファイルを選択。",
                                u"2. グループを指定します。", u"3. 「追加」で行を作り、データ入力"};
-    for (int i = 0; i < 4; ++i) Label(d, guide[i], guideX, 4 + 16 * i, 280);
+    // Lines 16 pixels apart, each as high as that, and ending inside the
+    // window: the texts stand where they always stood.
+    for (int i = 0; i < 4; ++i) Label(d, guide[i], guideX, 4 + 16 * i, 260, -1, 16);
 
     // The edit panel, in two halves of equal width.
     AddDialogControl(d, L"BUTTON", u"[ 個別編集 ]", BS_GROUPBOX, kIdPanelFrame, 6, 70, 676, 140);
@@ -243,12 +254,15 @@ void CreateControls(EditorWindow& w) {
     SendMessageW(tabs, TCM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&tab));
     tab.pszText = const_cast<wchar_t*>(L"プロパティ");
     SendMessageW(tabs, TCM_INSERTITEMW, 1, reinterpret_cast<LPARAM>(&tab));
-    RECT page{6, kTabsTop, 682, kTabsTop + 340};
+    RECT page{ScaleToDpi(6, w.dpi), ScaleToDpi(kTabsTop, w.dpi), ScaleToDpi(682, w.dpi),
+              ScaleToDpi(kTabsTop + 340, w.dpi)};
     TabCtrl_AdjustRect(tabs, FALSE, &page);
     w.list.Create(d, kIdList, page, kRowHeight);
     SetWindowPos(w.list.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    const int px = page.left + 16, py = page.top + 16;
+    // The property page's controls stand on the tab's page, whose corner the
+    // tab control gives at the window's DPI.
+    const int px = ScaleFromDpi(page.left, w.dpi) + 16, py = ScaleFromDpi(page.top, w.dpi) + 16;
     Label(d, u"・使用文字：", px, py + 4, 90, kIdScriptLabel);
     HWND script = DropDown(d, kIdScript, px + 96, py, 220, 16);
     for (std::u16string_view name : SymbolDbEditorScripts())
@@ -360,6 +374,16 @@ void OnCommand(EditorWindow& w, int id, int code, HWND from) {
     ShowState(w);
 }
 
+// The smallest the window may be made: its first size, though never
+// taller than the screen's work area (its list then shows fewer rows).
+SIZE SmallestSize(HWND window, int dpi) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+    const int workHeight = monitor.rcWork.bottom - monitor.rcWork.top;
+    return {ScaleToDpi(kWidth, dpi), std::min(ScaleToDpi(kHeight, dpi), workHeight)};
+}
+
 void OpenEditor(EditorWindow& w) {
     HWND dialog = w.dialog;
     // A window the user can size, never below its first size.
@@ -369,10 +393,79 @@ void OpenEditor(EditorWindow& w) {
     SetWindowPos(dialog, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
     PlaceDialog(dialog, kWidth, kHeight);
+    const SIZE smallest = SmallestSize(dialog, WindowDpi(dialog));
+    RECT placed{};
+    GetWindowRect(dialog, &placed);
+    if (placed.right - placed.left != smallest.cx || placed.bottom - placed.top != smallest.cy) {
+        // Taller than the work area, or cut by the system to the screen's
+        // width, which would cut the panel: the window takes its smallest
+        // size, kept in the work area as far as it goes.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        GetMonitorInfoW(MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
+        const RECT& area = monitor.rcWork;
+        const int x = std::max(area.left, std::min(placed.left, area.right - smallest.cx));
+        const int y = std::max(area.top, std::min(placed.top, area.bottom - smallest.cy));
+        SetWindowPos(dialog, nullptr, x, y, smallest.cx, smallest.cy,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING);
+    }
     CreateControls(w);
     LayOut(w);
     w.model->Reset();
     ShowState(w);
+}
+
+// A copy of `font` for a window that went from `from` to `to` DPI.
+HFONT RescaledFont(HFONT font, int from, int to) {
+    LOGFONTW look{};
+    if (!font || !GetObjectW(font, sizeof look, &look)) return nullptr;
+    look.lfHeight = MulDiv(look.lfHeight, to, from);
+    look.lfWidth = MulDiv(look.lfWidth, to, from);
+    return CreateFontIndirectW(&look);
+}
+
+// The window was taken to a screen of another DPI: every control keeps its
+// place and size at the new scale, the fonts are made again for it, and the
+// window takes the rectangle the system proposes (where the mouse left it).
+void OnDpiChanged(EditorWindow& w, int dpi, const RECT& suggested) {
+    HWND d = w.dialog;
+    const int from = w.dpi;
+    if (dpi <= 0 || dpi == from) return;
+    w.dpi = dpi;
+    // The old fonts stay until no control uses them.
+    HFONT oldDialogFont =
+        w.dialogFont ? w.dialogFont.get() : reinterpret_cast<HFONT>(SendMessageW(d, WM_GETFONT, 0, 0));
+    HFONT dialogFont = RescaledFont(oldDialogFont, from, dpi);
+    HFONT tahoma = CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, false, dpi);
+    HFONT numberFont = CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, true, dpi);
+    for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        RECT r{};
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (lstrcmpiW(name, L"ComboBox") == 0) {
+            // The window's height includes the list it drops down.
+            SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&r));
+        } else {
+            GetWindowRect(child, &r);
+        }
+        MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
+        const int left = MulDiv(r.left, dpi, from), top = MulDiv(r.top, dpi, from);
+        SetWindowPos(child, nullptr, left, top, MulDiv(r.right, dpi, from) - left,
+                     MulDiv(r.bottom, dpi, from) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+        HFONT now = font == oldDialogFont        ? dialogFont
+                    : font == w.tahoma.get()     ? tahoma
+                    : font == w.numberFont.get() ? numberFont
+                                                 : nullptr;
+        if (now) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(now), TRUE);
+    }
+    w.dialogFont.Reset(dialogFont);
+    w.tahoma.Reset(tahoma);
+    w.numberFont.Reset(numberFont);
+    w.list.DpiChanged(dpi);
+    SetWindowPos(d, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    LayOut(w);
 }
 
 // A tab picked shows its page; a row clicked or moved to is the model's row.
@@ -416,9 +509,16 @@ INT_PTR CALLBACK EditorProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
             return TRUE;
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize = POINT{kWidth, kHeight};
+            const SIZE smallest = SmallestSize(dialog, w ? w->dpi : WindowDpi(dialog));
+            info->ptMinTrackSize = POINT{smallest.cx, smallest.cy};
+            // A screen too narrow for the panel cuts the window rather than
+            // its controls, as it does any dialog.
+            info->ptMaxTrackSize.x = std::max(info->ptMaxTrackSize.x, smallest.cx);
             return TRUE;
         }
+        case WM_DPICHANGED:
+            if (w) OnDpiChanged(*w, LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return TRUE;
         case WM_SIZE:
             if (w) LayOut(*w);
             return TRUE;

@@ -9,6 +9,7 @@
 #include "lib/CombiningMarks.h"
 #include "lib/TextFile.h"
 #include "lib/win32/CellDraw.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/Win32Helpers.h"
 
 namespace tess {
@@ -28,7 +29,8 @@ constexpr Column kColumns[] = {
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 constexpr int kGlyphColumn = 2;
-constexpr int kCellMargin = 4;
+constexpr int kCellMargin = 4;      // at 96 DPI, as the column widths
+constexpr int kGroupUnderline = 3;  // the group line's rule, above the line's foot
 constexpr int kCellPoints = 12;
 constexpr int kGlyphPoints = 15;
 constexpr COLORREF kNoteRowBack = RGB(255, 255, 0);
@@ -54,6 +56,7 @@ bool NoteMarksRow(const std::u16string& note) { return note.find(u'注') != std:
 void SymbolDbList::Create(HWND parent, int id, const RECT& rect, int rowHeight) {
     id_ = id;
     rowHeight_ = std::max(1, rowHeight);
+    dpi_ = WindowDpi(parent);
     // The parent answers WM_MEASUREITEM through HandleMessage while the
     // control is being made: id_ and rowHeight_ are known by then.
     hwnd_ = CreateWindowExW(
@@ -69,12 +72,32 @@ void SymbolDbList::Create(HWND parent, int id, const RECT& rect, int rowHeight) 
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
         column.pszText = const_cast<wchar_t*>(kColumns[c].caption);
-        column.cx = kColumns[c].width;
+        column.cx = ScaleToDpi(kColumns[c].width, dpi_);
         column.fmt = kColumns[c].centred && c > 0 ? LVCFMT_CENTER : LVCFMT_LEFT;
         SendMessageW(hwnd_, LVM_INSERTCOLUMNW, static_cast<WPARAM>(c),
                      reinterpret_cast<LPARAM>(&column));
     }
     RemeasureListRows(hwnd_);
+}
+
+void SymbolDbList::DpiChanged(int dpi) {
+    if (dpi <= 0 || dpi == dpi_) return;
+    // The columns keep the widths the user gave them, at the new scale.
+    for (int c = 0; c < kColumnCount; ++c)
+        ListView_SetColumnWidth(hwnd_, c, MulDiv(ListView_GetColumnWidth(hwnd_, c), dpi, dpi_));
+    dpi_ = dpi;
+    RemeasureListRows(hwnd_);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+HFONT SymbolDbList::FontFor(int look, const FontLook& wanted) {
+    Made& made = fonts_[look];
+    if (!made.font || !(made.look == wanted) || made.dpi != dpi_) {
+        made.font.Reset(CreatePointFont(wanted.face, wanted.charset, wanted.sizePt, false, dpi_));
+        made.look = wanted;
+        made.dpi = dpi_;
+    }
+    return made.font;
 }
 
 void SymbolDbList::Show(const std::vector<SymbolDbGroup>& groups,
@@ -218,7 +241,7 @@ bool SymbolDbList::HandleMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& r
             auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
             if (measure->CtlType != ODT_LISTVIEW || static_cast<int>(measure->CtlID) != id_)
                 return false;
-            measure->itemHeight = static_cast<UINT>(rowHeight_);
+            measure->itemHeight = static_cast<UINT>(ScaleToDpi(rowHeight_, dpi_));
             result = TRUE;
             return true;
         }
@@ -274,6 +297,7 @@ void SymbolDbList::DrawLine(const DRAWITEMSTRUCT& item) {
         return;
     }
     const Line& line = lines_[static_cast<std::size_t>(l)];
+    const int margin = ScaleToDpi(kCellMargin, dpi_);
     const int oldMode = SetBkMode(dc, TRANSPARENT);
     HGDIOBJ oldFont = nullptr;
     auto useFont = [&](int look) {
@@ -285,7 +309,7 @@ void SymbolDbList::DrawLine(const DRAWITEMSTRUCT& item) {
         } else {
             wanted = {u"Tahoma", ANSI_CHARSET, kCellPoints};
         }
-        HGDIOBJ previous = SelectObject(dc, fonts_.FontFor(look, wanted));
+        HGDIOBJ previous = SelectObject(dc, FontFor(look, wanted));
         if (!oldFont) oldFont = previous;
     };
 
@@ -294,11 +318,12 @@ void SymbolDbList::DrawLine(const DRAWITEMSTRUCT& item) {
         useFont(kJapaneseLook);
         const COLORREF oldColour = SetTextColor(dc, kGroupNameColour);
         RECT r = item.rcItem;
-        DrawCellText(dc, r, kCellMargin, false, line.groupName, GetSysColor(COLOR_WINDOW));
-        HPEN pen = CreatePen(PS_SOLID, 1, kGroupNameColour);
+        DrawCellText(dc, r, margin, false, line.groupName, GetSysColor(COLOR_WINDOW));
+        HPEN pen = CreatePen(PS_SOLID, ScaleToDpi(1, dpi_), kGroupNameColour);
         HGDIOBJ oldPen = SelectObject(dc, pen);
-        MoveToEx(dc, r.left + kCellMargin, r.bottom - 3, nullptr);
-        LineTo(dc, r.right - kCellMargin, r.bottom - 3);
+        const int rule = r.bottom - ScaleToDpi(kGroupUnderline, dpi_);
+        MoveToEx(dc, r.left + margin, rule, nullptr);
+        LineTo(dc, r.right - margin, rule);
         SelectObject(dc, oldPen);
         DeleteObject(pen);
         SetTextColor(dc, oldColour);
@@ -334,7 +359,7 @@ void SymbolDbList::DrawLine(const DRAWITEMSTRUCT& item) {
             // A lone vowel or tone mark in the glyph column stands on a
             // dotted circle; alone it would be drawn on nothing.
             const std::u16string cell = CellText(line, column);
-            DrawCellText(dc, r, kCellMargin, kColumns[column].centred,
+            DrawCellText(dc, r, margin, kColumns[column].centred,
                          column == kGlyphColumn ? CellDrawText(cell) : cell, back);
         }
         SetTextColor(dc, oldColour);

@@ -16,8 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "lib/FontLook.h"
+#include "lib/win32/GdiHandle.h"
 #include "tables/SymbolDbFile.h"
-#include "lib/win32/FontCache.h"
 
 namespace tess {
 
@@ -27,9 +28,13 @@ public:
     SymbolDbList(const SymbolDbList&) = delete;
     SymbolDbList& operator=(const SymbolDbList&) = delete;
 
-    // Creates the list control, a child of `parent` with control id `id`, at `rect`;
-    // rows `rowHeight` pixels high (28 in the DB editor, 30 in the candidate editor).
+    // Creates the list control, a child of `parent` with control id `id`, at `rect`
+    // (pixels of the parent's client area); rows `rowHeight` pixels high at 96 DPI
+    // (28 in the DB editor, 30 in the candidate editor), scaled, as the columns'
+    // widths, the margins and the fonts, to the parent's DPI.
     void Create(HWND parent, int id, const RECT& rect, int rowHeight);
+    // The window came to a screen of `dpi`: rows, columns and fonts follow it.
+    void DpiChanged(int dpi);
     HWND hwnd() const { return hwnd_; }
     // Shows `rows` under their groups' names; glyphs in `glyphFont` with `charset`.
     // Keeps pointers to nothing: copies what it draws.
@@ -66,7 +71,8 @@ private:
 
     HWND hwnd_ = nullptr;
     int id_ = 0;
-    int rowHeight_ = 28;
+    int rowHeight_ = 28;  // at 96 DPI
+    int dpi_ = 96;        // the DPI the list's sizes were made for
     std::vector<SymbolDbRow> rows_;
     std::vector<Line> lines_;
     std::vector<int> lineOfRow_;
@@ -74,8 +80,15 @@ private:
     int charset_ = 0;
     int lastLine_ = -1;  // the line selected last, to step over group lines
     bool moving_ = false;
-    // One font per look of a column: the glyph, Latin text, Japanese text.
-    FontCache<int> fonts_;
+    HFONT FontFor(int look, const FontLook& wanted);
+    // One font per look of a column (the glyph, Latin text, Japanese text),
+    // made for the list's DPI.
+    struct Made {
+        FontLook look;
+        int dpi = 0;
+        GdiHandle<HFONT> font;
+    };
+    Made fonts_[3];
 };
 
 }  // namespace tess

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/Win32Helpers.h"
 #include "lib/win32/ModalDialog.h"
@@ -165,7 +166,8 @@ void DrawPreview(const NewDbWindow& w, const DRAWITEMSTRUCT& item) {
     FrameRect(dc, &r, frame);
     DeleteObject(frame);
     const NewSymbolDbDialog& m = *w.model;
-    HFONT font = CreatePointFont(m.FileFont(), m.PreviewCharset(), kPreviewPoints);
+    HFONT font =
+        CreatePointFont(m.FileFont(), m.PreviewCharset(), kPreviewPoints, false, WindowDpi(item.hwndItem));
     HGDIOBJ old = SelectObject(dc, font);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
