@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,17 +117,20 @@ void SaveScreenshot(HWND window, const std::string& name) {
     wchar_t folder[MAX_PATH] = {};
     if (!GetEnvironmentVariableW(L"TESS_SCREENSHOT_DIR", folder, MAX_PATH)) return;
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    RECT rect{};
+    // What the screen shows of it: a large dialog at 192 DPI is taller than
+    // the test's screen.
+    RECT rect{}, screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
     GetWindowRect(window, &rect);
+    IntersectRect(&rect, &rect, &screen);
     const int width = rect.right - rect.left, height = rect.bottom - rect.top;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
+    HDC screenDc = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screenDc);
     BITMAPINFO info{};
     info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HBITMAP bitmap = CreateDIBSection(screenDc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, screen, rect.left, rect.top, SRCCOPY);
+    BitBlt(memory, 0, 0, width, height, screenDc, rect.left, rect.top, SRCCOPY);
     SelectObject(memory, old);
     const DWORD size = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
     BITMAPFILEHEADER file{0x4D42,
@@ -144,7 +148,7 @@ void SaveScreenshot(HWND window, const std::string& name) {
     }
     DeleteObject(bitmap);
     DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    ReleaseDC(nullptr, screenDc);
 }
 
 // A dialog to look over: its caption, a name for its screenshot and how it
@@ -306,6 +310,101 @@ TEST(ScreenDpiSettingsDialog, NoTextIsCutAndNoControlOverlapsOnAnyPage) {
         EXPECT_TRUE(pageShown[page]) << name;
         EXPECT_THAT(problems[page], IsEmpty()) << name << " at " << dpi << " DPI";
     }
+}
+
+RECT WindowRect(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+// The entry dialog's controls follow its width in the window's pixels: the
+// fields stretch and the audio buttons move by what the dialog grew, its
+// height and least width are the layout's at the screen's DPI, and it opens
+// again as wide as it was left.
+TEST(ScreenDpiWordEntryDialog, FieldsFollowTheWidthAtTheScreensDpi) {
+    RememberedEntryDialogPlaces() = {};
+    World world;
+    Owner owner;
+    const int dpi = WindowDpi(owner.Handle());
+    // No wider than the screen lets a window be (at 192 DPI the test's
+    // screen is about as wide as the dialog).
+    const int maxWidth = GetSystemMetrics(SM_CXMAXTRACK);
+    const int wideWidth = std::min(ScaleToDpi(800, dpi), maxWidth);
+    const int leftWidth = std::min(ScaleToDpi(700, dpi), maxWidth);
+    auto item = [](int id) { return GetDlgItem(ThreadDialog(kRegisterWordCaption), id); };
+    RECT first{}, field{}, play{};
+    std::vector<std::string> problems;
+    DialogScript script({
+        [&] {
+            HWND dialog = ThreadDialog(kRegisterWordCaption);
+            first = WindowRect(dialog);
+            EXPECT_EQ(first.right - first.left, ScaleToDpi(kEntryDialogWidth, dpi));
+            EXPECT_EQ(first.bottom - first.top, ScaleToDpi(kEntryDialogHeight, dpi));
+            field = WindowRect(item(kEntryJapaneseId));
+            play = WindowRect(item(kEntryPlayId));
+            SetWindowPos(dialog, nullptr, 20, 30, wideWidth, ScaleToDpi(600, dpi), SWP_NOZORDER);
+        },
+        [&] {
+            HWND dialog = ThreadDialog(kRegisterWordCaption);
+            const RECT wide = WindowRect(dialog);
+            EXPECT_EQ(wide.right - wide.left, wideWidth);
+            EXPECT_EQ(wide.bottom - wide.top, ScaleToDpi(kEntryDialogHeight, dpi));
+            const int grow = (wide.right - wide.left) - (first.right - first.left);
+            const RECT widerField = WindowRect(item(kEntryJapaneseId));
+            const RECT movedPlay = WindowRect(item(kEntryPlayId));
+            EXPECT_EQ(widerField.left - wide.left, field.left - first.left);
+            EXPECT_EQ(widerField.right - widerField.left, field.right - field.left + grow);
+            EXPECT_EQ(movedPlay.left - wide.left, play.left - first.left + grow);
+            EXPECT_EQ(movedPlay.right - movedPlay.left, play.right - play.left);
+            problems = LayoutProblems(dialog);
+            SetWindowPos(dialog, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOMOVE);
+        },
+        [&] {
+            HWND dialog = ThreadDialog(kRegisterWordCaption);
+            const RECT narrow = WindowRect(dialog);
+            EXPECT_EQ(narrow.right - narrow.left, ScaleToDpi(kEntryDialogWidth, dpi));
+            SetWindowPos(dialog, nullptr, 0, 0, leftWidth, ScaleToDpi(420, dpi), SWP_NOZORDER | SWP_NOMOVE);
+            PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+        },
+    });
+    RunRegisterWordDialog(owner.Handle(), world.Context(), world.areas);
+    EXPECT_TRUE(script.RanToTheEnd());
+    EXPECT_THAT(problems, IsEmpty()) << "widened, at " << dpi << " DPI";
+    ASSERT_TRUE(RememberedEntryDialogPlaces().registration);
+    // Kept at 96 DPI.
+    EXPECT_EQ(RememberedEntryDialogPlaces().registration->width, ScaleFromDpi(leftWidth, dpi));
+
+    DialogScript again({[&] {
+        HWND dialog = ThreadDialog(kRegisterWordCaption);
+        const RECT rect = WindowRect(dialog);
+        EXPECT_EQ(rect.right - rect.left, leftWidth);
+        EXPECT_EQ(rect.bottom - rect.top, ScaleToDpi(kEntryDialogHeight, dpi));
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }});
+    RunRegisterWordDialog(owner.Handle(), world.Context(), world.areas);
+    EXPECT_TRUE(again.RanToTheEnd());
+}
+
+// The colour list's owner-drawn rows are as high as the layout's at the
+// screen's DPI, and eleven of them fill the list.
+TEST(ScreenDpiColorDialog, ListRowsAreScaledAndElevenShow) {
+    Owner owner;
+    const int dpi = WindowDpi(owner.Handle());
+    int itemHeight = 0, listHeight = 0;
+    DialogScript script({[&] {
+        HWND dialog = ThreadDialog(kColorDialogCaption);
+        HWND list = GetDlgItem(dialog, kColorListId);
+        itemHeight = static_cast<int>(SendMessageW(list, LB_GETITEMHEIGHT, 0, 0));
+        RECT client{};
+        GetClientRect(list, &client);
+        listHeight = client.bottom;
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    }});
+    RunColorDialog(owner.Handle(), u"#FF0000");
+    EXPECT_TRUE(script.RanToTheEnd());
+    EXPECT_EQ(itemHeight, ScaleToDpi(18, dpi));
+    EXPECT_GE(listHeight, 11 * itemHeight);
 }
 
 }  // namespace
