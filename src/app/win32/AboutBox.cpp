@@ -4,14 +4,16 @@
 #include <shellapi.h>
 
 #include "app/AppIdentity.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
-#include "lib/win32/Win32Helpers.h"
 #include "lib/win32/ModalDialog.h"
+#include "lib/win32/Win32Helpers.h"
 
 namespace tess {
 
 namespace {
 
+// Sizes in pixels at 96 DPI.
 constexpr int kWidth = 480, kHeight = 360;
 constexpr int kStripHeight = 56;  // the lower strip with "OK"
 constexpr COLORREF kSkyBlue = RGB(0xA6, 0xCA, 0xF0);
@@ -26,9 +28,11 @@ struct AboutBox {
 };
 
 void CreateControls(HWND dialog, AboutBox& box) {
+    const int dpi = WindowDpi(dialog);
+    // The client size is the window's; the layout below is in pixels at 96 DPI.
     RECT client{};
     GetClientRect(dialog, &client);
-    const int w = client.right;
+    const int w = ScaleFromDpi(client.right, dpi), h = ScaleFromDpi(client.bottom, dpi);
     AddDialogControl(dialog, L"BUTTON", u"ソフトウエア情報", BS_GROUPBOX, -1, 12, 10, w - 24, 120);
     HWND icon = AddDialogControl(dialog, L"STATIC", u"", SS_ICON, -1, 28, 40, 32, 32);
     // The icon the shell shows for the program's own file: its first icon
@@ -49,7 +53,7 @@ void CreateControls(HWND dialog, AboutBox& box) {
     AddDialogControl(dialog, L"STATIC", u"バージョン：", SS_LEFT, -1, 90, 84, 90, 20);
     HWND version =
         AddDialogControl(dialog, L"STATIC", kProgramVersion, SS_LEFT, -1, 190, 80, w - 220, 24);
-    box.bold.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", 128, 14, true));
+    box.bold.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", 128, 14, true, dpi));
     for (HWND value : {name, version})
         SendMessageW(value, WM_SETFONT, reinterpret_cast<WPARAM>(box.bold.get()), FALSE);
 
@@ -59,7 +63,7 @@ void CreateControls(HWND dialog, AboutBox& box) {
     AddDialogControl(dialog, L"STATIC", u"Eメール：", SS_LEFT, -1, 28, 200, 120, 20);
     HWND mail = AddDialogControl(dialog, L"EDIT", kDeveloperMail, ES_READONLY | ES_AUTOHSCROLL,
                                  kIdMail, 150, 196, w - 180, 24);
-    box.mail.Reset(CreatePointFont(u"Tahoma", 0, 11));
+    box.mail.Reset(CreatePointFont(u"Tahoma", 0, 11, false, dpi));
     SendMessageW(mail, WM_SETFONT, reinterpret_cast<WPARAM>(box.mail.get()), FALSE);
     SetImeMode(mail, ImeMode::Disabled);
     AddDialogControl(dialog, L"STATIC", u"サポートサイト：", SS_LEFT, -1, 28, 236, 120, 20);
@@ -67,8 +71,8 @@ void CreateControls(HWND dialog, AboutBox& box) {
         u"<a href=\"" + std::u16string(kSupportSite) + u"\">" + kSupportSite + u"</a>";
     AddDialogControl(dialog, WC_LINK, link, WS_TABSTOP, kIdLink, 150, 236, w - 180, 20);
 
-    HWND ok = AddDialogControl(dialog, L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
-                               w / 2 - 50, client.bottom - kStripHeight + 14, 100, 30);
+    HWND ok = AddDialogControl(dialog, L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, w / 2 - 50,
+                               h - kStripHeight + 14, 100, 30);
     SetFocus(ok);
 }
 
@@ -86,7 +90,7 @@ INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPar
             RECT r{};
             GetClientRect(dialog, &r);
             RECT strip = r;
-            strip.top = r.bottom - kStripHeight;
+            strip.top = r.bottom - Scaled(dialog, kStripHeight);
             r.bottom = strip.top;
             FillRect(dc, &r, box->sky);
             FillRect(dc, &strip, GetSysColorBrush(COLOR_BTNFACE));

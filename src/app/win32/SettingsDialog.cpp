@@ -9,6 +9,7 @@
 
 #include "app/SettingsDialogModel.h"
 #include "lib/WholeNumber.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FileDialog.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/ModalDialog.h"
@@ -24,7 +25,7 @@ constexpr int kButtonHeight = 26;
 constexpr int kDropDownItems = 16;
 
 struct SettingsDialog {
-    explicit SettingsDialog(MainModel& main) : model(main) {
+    explicit SettingsDialog(SettingsDialogHost& main) : model(main) {
         customColors.fill(RGB(0xFF, 0xFF, 0xFF));
     }
     SettingsDialogModel model;
@@ -95,12 +96,33 @@ HWND TrackBar(HWND page, int id, const TrackBarRow& row, int position, bool vert
     return bar;
 }
 
+// A check box no wider than its box and text: the last flag row reaches
+// down to the word book page's heading row, whose buttons stand right of
+// the text.
+void FitCheckToText(HWND check) {
+    const std::u16string text = WindowText(check);
+    HDC dc = GetDC(check);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(check, WM_GETFONT, 0, 0)));
+    RECT need{};
+    DrawTextW(dc, W(text), static_cast<int>(text.size()), &need, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(check, dc);
+    const int dpi = WindowDpi(check);
+    const int width = SystemMetricForDpi(SM_CXMENUCHECK, dpi) + ScaleToDpi(8, dpi) + need.right - need.left;
+    RECT place{};
+    GetWindowRect(check, &place);
+    if (width < place.right - place.left) {
+        SetWindowPos(check, nullptr, 0, 0, width, place.bottom - place.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
 void BuildFlagChecks(SettingsDialog& state, SettingsPage page) {
     HWND sheet = state.pages[static_cast<int>(page)];
     int y = 12;
     for (const FlagCheckRow& row : FlagCheckRows()) {
         if (row.page != page) continue;
-        Check(sheet, row.check, row.caption, 16, y, 510);
+        FitCheckToText(Check(sheet, row.check, row.caption, 16, y, 510));
         y += 24;
     }
 }
@@ -334,14 +356,16 @@ void ShowPage(SettingsDialog& state, int index) {
 
 void CreateControls(SettingsDialog& state) {
     HWND dialog = state.dialog;
+    const int dpi = WindowDpi(dialog);
+    // The client size is the window's; the layout below is in pixels at 96 DPI.
     RECT client;
     GetClientRect(dialog, &client);
-    state.boldFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true));
+    const int clientWidth = ScaleFromDpi(client.right, dpi), clientHeight = ScaleFromDpi(client.bottom, dpi);
+    state.boldFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true, dpi));
 
-    const int buttonsTop = client.bottom - kMargin - kButtonHeight;
-    state.tabs = AddDialogControl(dialog, WC_TABCONTROLW, u"", WS_CLIPSIBLINGS | WS_TABSTOP,
-                                  kSettingsTabsId, kMargin, kMargin, client.right - 2 * kMargin,
-                                  buttonsTop - 2 * kMargin);
+    const int buttonsTop = clientHeight - kMargin - kButtonHeight;
+    state.tabs = AddDialogControl(dialog, WC_TABCONTROLW, u"", WS_CLIPSIBLINGS | WS_TABSTOP, kSettingsTabsId,
+                                  kMargin, kMargin, clientWidth - 2 * kMargin, buttonsTop - 2 * kMargin);
     const auto captions = SettingsPageCaptions();
     for (int i = 0; i < kSettingsPageCount; ++i) {
         const std::u16string caption(captions[i]);
@@ -350,12 +374,19 @@ void CreateControls(SettingsDialog& state) {
         item.pszText = const_cast<wchar_t*>(W(caption));
         SendMessageW(state.tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
     }
+    // The tab control's display area is measured at the window's DPI: the
+    // pages are made and then laid exactly on it.
     RECT area;
     GetClientRect(state.tabs, &area);
     SendMessageW(state.tabs, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&area));
     MapWindowPoints(state.tabs, dialog, reinterpret_cast<POINT*>(&area), 2);
-    for (int i = 0; i < kSettingsPageCount; ++i)
-        state.pages[i] = CreateDialogPage(dialog, area, kSettingsPageId0 + i);
+    const RECT designArea{ScaleFromDpi(area.left, dpi), ScaleFromDpi(area.top, dpi),
+                          ScaleFromDpi(area.right, dpi), ScaleFromDpi(area.bottom, dpi)};
+    for (int i = 0; i < kSettingsPageCount; ++i) {
+        state.pages[i] = CreateDialogPage(dialog, designArea, kSettingsPageId0 + i);
+        SetWindowPos(state.pages[i], nullptr, area.left, area.top, area.right - area.left,
+                     area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 
     BuildWordBookPage(state);
     BuildGeneralPage(state);
@@ -365,11 +396,9 @@ void CreateControls(SettingsDialog& state) {
     BuildTimerPage(state);
 
     AddDialogControl(dialog, L"BUTTON", u"OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK,
-                     client.right - kMargin - 2 * kButtonWidth - 8, buttonsTop, kButtonWidth,
-                     kButtonHeight);
+                     clientWidth - kMargin - 2 * kButtonWidth - 8, buttonsTop, kButtonWidth, kButtonHeight);
     AddDialogControl(dialog, L"BUTTON", u"ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL,
-                     client.right - kMargin - kButtonWidth, buttonsTop, kButtonWidth,
-                     kButtonHeight);
+                     clientWidth - kMargin - kButtonWidth, buttonsTop, kButtonWidth, kButtonHeight);
     // The pages lie over the tab control.
     SetWindowPos(state.tabs, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -567,7 +596,7 @@ INT_PTR CALLBACK SettingsDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 
 }  // namespace
 
-void RunSettingsDialog(HWND owner, MainModel& main) {
+void RunSettingsDialog(HWND owner, SettingsDialogHost& main) {
     SettingsDialog state(main);
     RunModalDialog(owner, kSettingsDialogCaption, SettingsDialogProc, reinterpret_cast<LPARAM>(&state));
     state.model.FormClose();

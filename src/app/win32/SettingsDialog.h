@@ -37,8 +37,8 @@ inline constexpr int kSettingsPageId0 = 1830;         // + SettingsPage
 
 // Runs the dialog over `owner` until it closes; in the Thai keyboard mode
 // with the start-up layout while it shows. "OK" applies what it collected
-// to `main`; a table change, the reset and the delete-everything button
-// leave the main window closing.
-void RunSettingsDialog(HWND owner, MainModel& main);
+// to `main` (the main model); a table change, the reset and the
+// delete-everything button leave the main window closing.
+void RunSettingsDialog(HWND owner, SettingsDialogHost& main);
 
 }  // namespace tess

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "input/InputModes.h"
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FileDialog.h"
 #include "lib/win32/GdiHandle.h"
 #include "lib/win32/ModalDialog.h"
@@ -20,6 +21,7 @@ namespace tess {
 namespace {
 
 constexpr char16_t kDialogFace[] = u"ＭＳ Ｐゴシック";
+// Sizes in pixels at 96 DPI.
 constexpr int kDialogFontPixels = 21;
 constexpr int kForeignFontExtraPoints = 2;
 constexpr int kLabelX = 4;
@@ -77,7 +79,7 @@ enum class Anchor { Left, Stretch, Right };
 
 struct Placed {
     HWND hwnd;
-    RECT base;  // at the dialog's first width
+    RECT base;  // at the dialog's first width, in the window's pixels
     Anchor anchor;
 };
 
@@ -97,7 +99,8 @@ struct EntryDialog {
     HWND& foreign = fields[0];
     HWND& phonetic = fields[1];
     std::vector<Placed> placed;
-    int baseClientWidth = 0;
+    int baseClientWidth = 0;    // the window's pixels
+    int designClientWidth = 0;  // the same at 96 DPI
     bool laidOut = false;
     GdiHandle<HFONT> dialogFont, labelFont, foreignFont, phoneticFont;
     GdiHandle<HBRUSH> phoneticBrush;
@@ -115,25 +118,31 @@ struct EntryDialog {
     HWND Field(EntryField field) const { return fields[static_cast<std::size_t>(field)]; }
 };
 
+// `rect` in pixels at 96 DPI; the control keeps it as placed at the
+// dialog's DPI (its edges scaled, as AddDialogControl scales them) for LayOut.
 HWND Add(HWND dialog, EntryDialog& state, const wchar_t* windowClass, std::u16string_view text,
          DWORD style, int id, RECT rect, Anchor anchor, HFONT font) {
     HWND control = AddDialogControl(dialog, windowClass, text, style, id, rect.left, rect.top,
                                     rect.right - rect.left, rect.bottom - rect.top);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    state.placed.push_back({control, rect, anchor});
+    const int dpi = WindowDpi(dialog);
+    const RECT placed{ScaleToDpi(rect.left, dpi), ScaleToDpi(rect.top, dpi), ScaleToDpi(rect.right, dpi),
+                      ScaleToDpi(rect.bottom, dpi)};
+    state.placed.push_back({control, placed, anchor});
     return control;
 }
 
 void CreateFonts(HWND dialog, EntryDialog& state) {
     const Settings& settings = state.context.settings;
-    state.dialogFont.Reset(CreatePixelFont(kDialogFace, SHIFTJIS_CHARSET, kDialogFontPixels));
-    state.labelFont.Reset(CreatePixelFont(kDialogFace, SHIFTJIS_CHARSET, kDialogFontPixels, true));
-    HDC dc = GetDC(dialog);
-    const int dialogPoints = MulDiv(kDialogFontPixels, 72, GetDeviceCaps(dc, LOGPIXELSY));
-    ReleaseDC(dialog, dc);
+    const int dpi = WindowDpi(dialog);
+    state.dialogFont.Reset(CreatePixelFont(kDialogFace, SHIFTJIS_CHARSET, kDialogFontPixels, false, dpi));
+    state.labelFont.Reset(CreatePixelFont(kDialogFace, SHIFTJIS_CHARSET, kDialogFontPixels, true, dpi));
+    // The dialog's font in points is the same at every DPI.
+    const int dialogPoints = MulDiv(kDialogFontPixels, 72, kDesignDpi);
     state.foreignFont.Reset(CreatePointFont(settings.UsrMainFont, state.context.langCharset,
-                                        dialogPoints + kForeignFontExtraPoints));
-    state.phoneticFont.Reset(CreatePixelFont(settings.UsrSubFont, ANSI_CHARSET, kDialogFontPixels));
+                                            dialogPoints + kForeignFontExtraPoints, false, dpi));
+    state.phoneticFont.Reset(
+        CreatePixelFont(settings.UsrSubFont, ANSI_CHARSET, kDialogFontPixels, false, dpi));
     // As the main window's phonetic line: the default colour is the window's.
     const Color background = settings.CandBg;
     state.phoneticColor = background == kWindowTextColor ? GetSysColor(COLOR_WINDOW)
@@ -156,9 +165,9 @@ void CreateForm(HWND dialog, EntryDialog& state) {
         const HFONT font = FieldFont(state, row.field);
         const bool note = row.field == EntryField::Note;
         // A one-line field fits its font's line, but stays inside its row
-        // (a Thai face's line is tall).
-        const int height =
-            note ? kNoteHeight : std::min(FontLineHeight(dialog, font) + 8, kRowPitch - 4);
+        // (a Thai face's line is tall). The line is measured at the dialog's DPI.
+        const int line = ScaleFromDpi(FontLineHeight(dialog, font), WindowDpi(dialog));
+        const int height = note ? kNoteHeight : std::min(line + 8, kRowPitch - 4);
         const DWORD style = WS_TABSTOP | (note ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN | WS_VSCROLL
                                                : ES_AUTOHSCROLL);
         HWND field = Add(dialog, state, L"EDIT", u"", style, row.id,
@@ -182,8 +191,20 @@ void CreateForm(HWND dialog, EntryDialog& state) {
 // The strip under the form: its top, and a line between them.
 int StripTop(HWND dialog, EntryDialog& state, int clientHeight) {
     const int top = clientHeight - kStripButtonHeight - 10;
-    Add(dialog, state, L"STATIC", u"", SS_ETCHEDHORZ, -1,
-        RECT{0, top - 8, state.baseClientWidth, top - 6}, Anchor::Stretch, state.dialogFont);
+    HWND line = Add(dialog, state, L"STATIC", u"", SS_ETCHEDHORZ, -1,
+                    RECT{0, top - 8, state.designClientWidth, top - 6}, Anchor::Stretch, state.dialogFont);
+    // Some systems (Wine) draw the etched line a frame wider than it is
+    // asked to be: it is asked narrower by that much, so that it ends at the
+    // client's edge.
+    RECT& asked = state.placed.back().base;
+    RECT got{};
+    GetWindowRect(line, &got);
+    const int excess = (got.right - got.left) - (asked.right - asked.left);
+    if (excess > 0) {
+        asked.right -= excess;
+        SetWindowPos(line, nullptr, 0, 0, asked.right - asked.left, asked.bottom - asked.top,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     return top;
 }
 
@@ -219,7 +240,7 @@ void CreateRegisterStrip(HWND dialog, EntryDialog& state, int clientHeight) {
 
 void CreateEditStrip(HWND dialog, EntryDialog& state, int clientHeight) {
     const int top = StripTop(dialog, state, clientHeight);
-    const int cancelLeft = state.baseClientWidth - 12 - 100;
+    const int cancelLeft = state.designClientWidth - 12 - 100;
     Add(dialog, state, L"BUTTON", u"反映 (F4)", BS_PUSHBUTTON | WS_TABSTOP, kEditApplyId,
         RECT{cancelLeft - 8 - 120, top, cancelLeft - 8, top + kStripButtonHeight}, Anchor::Right,
         state.dialogFont);
@@ -320,17 +341,22 @@ void InitDialog(HWND dialog, EntryDialog& state) {
     PlaceDialog(dialog, kEntryDialogWidth, kEntryDialogHeight);
     RECT client{};
     GetClientRect(dialog, &client);
+    const int dpi = WindowDpi(dialog);
     state.baseClientWidth = client.right;
+    state.designClientWidth = ScaleFromDpi(client.right, dpi);
+    const int designClientHeight = ScaleFromDpi(client.bottom, dpi);
 
     CreateFonts(dialog, state);
     CreateForm(dialog, state);
-    if (state.kind == DialogKind::Register) CreateRegisterStrip(dialog, state, client.bottom);
-    else CreateEditStrip(dialog, state, client.bottom);
+    if (state.kind == DialogKind::Register)
+        CreateRegisterStrip(dialog, state, designClientHeight);
+    else
+        CreateEditStrip(dialog, state, designClientHeight);
     HookFields(state);
     state.laidOut = true;
     if (const auto& place = state.Remembered()) {
-        SetWindowPos(dialog, nullptr, place->left, place->top, place->width, kEntryDialogHeight,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(dialog, nullptr, place->left, place->top, ScaleToDpi(place->width, dpi),
+                     ScaleToDpi(kEntryDialogHeight, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 
@@ -405,8 +431,9 @@ INT_PTR CALLBACK EntryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             return FALSE;  // the focus is set
         case WM_GETMINMAXINFO: {
             auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-            info->ptMinTrackSize = {kEntryDialogWidth, kEntryDialogHeight};
-            info->ptMaxTrackSize.y = kEntryDialogHeight;
+            const int dpi = WindowDpi(dialog);
+            info->ptMinTrackSize = {ScaleToDpi(kEntryDialogWidth, dpi), ScaleToDpi(kEntryDialogHeight, dpi)};
+            info->ptMaxTrackSize.y = ScaleToDpi(kEntryDialogHeight, dpi);
             return TRUE;
         }
         case WM_SIZE:
@@ -428,7 +455,8 @@ INT_PTR CALLBACK EntryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             if (state) {
                 RECT rect{};
                 GetWindowRect(dialog, &rect);
-                state->Remembered() = EntryDialogPlace{rect.left, rect.top, rect.right - rect.left};
+                state->Remembered() = EntryDialogPlace{
+                    rect.left, rect.top, ScaleFromDpi(rect.right - rect.left, WindowDpi(dialog))};
             }
             RemovePropW(dialog, kStateProperty);
             break;

@@ -63,7 +63,8 @@ struct WordEntryDialogContext {
 bool RunRegisterWordDialog(HWND owner, const WordEntryDialogContext& context, InputAreaTexts& areas);
 bool RunEditWordDialog(HWND owner, const WordEntryDialogContext& context);
 
-// Where each dialog stood when it last closed in this run.
+// Where each dialog stood when it last closed in this run: its screen
+// position, and its width in pixels at 96 DPI.
 struct EntryDialogPlace {
     int left = 0;
     int top = 0;

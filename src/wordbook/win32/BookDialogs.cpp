@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FileDialog.h"
 #include "lib/win32/FolderBrowser.h"
 #include "lib/win32/GdiHandle.h"
@@ -41,18 +42,12 @@ HWND Button(HWND dialog, int id, std::u16string_view caption, int x, int y,
                             y, width, kButtonHeight);
 }
 
-// A drop-down list whose list shows `items` items at once (Common Controls
-// 6 takes the count; older ones the window's height).
+// A drop-down list whose list shows kGroupDropDownItems items at once.
 HWND GroupList(HWND dialog, int id, int x, int y, int width) {
     HWND combo = AddDialogControl(dialog, WC_COMBOBOXW, u"",
                                   CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, id, x, y,
                                   width, 200);
-    SendMessageW(combo, CB_SETMINVISIBLE, kGroupDropDownItems, 0);
-    const int field = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-    const int item = static_cast<int>(SendMessageW(combo, CB_GETITEMHEIGHT, 0, 0));
-    SetWindowPos(combo, nullptr, 0, 0, width,
-                 field + 2 * GetSystemMetrics(SM_CYEDGE) + item * kGroupDropDownItems + 2,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetDropDownItems(combo, kGroupDropDownItems);
     return combo;
 }
 
@@ -129,7 +124,7 @@ struct NewBookDialog {
 void CreateNewBookControls(HWND dialog, NewBookDialog& state) {
     HWND headline = Label(dialog, u"・タイトルとグループを指定し、「作成」ボタンを押して下さい。",
                           16, 14, 440);
-    state.boldFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true));
+    state.boldFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true, WindowDpi(dialog)));
     SendMessageW(headline, WM_SETFONT, reinterpret_cast<WPARAM>(state.boldFont.get()), FALSE);
 
     Label(dialog, u"■タイトル：", 16, 47, 88);

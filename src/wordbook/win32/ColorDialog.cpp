@@ -5,16 +5,17 @@
 #include <array>
 #include <vector>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
+#include "lib/win32/ModalDialog.h"
 #include "lib/win32/Win32Helpers.h"
 #include "wordbook/ColorDialogModel.h"
-#include "lib/win32/ModalDialog.h"
 
 namespace tess {
 
 namespace {
 
-constexpr int kItemHeight = 18;
+constexpr int kItemHeight = 18;  // at 96 DPI, as every size below
 
 struct ColorDialog {
     explicit ColorDialog(const std::u16string& code) : model(code) {
@@ -59,7 +60,7 @@ void CreateControls(HWND dialog, ColorDialog& state) {
     AddDialogControl(dialog, L"BUTTON", u"ｷｬﾝｾﾙ", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, 360, 240,
                      96, 26);
 
-    state.boldFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true));
+    state.boldFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true, WindowDpi(dialog)));
     SendMessageW(state.currentLabel, WM_SETFONT, reinterpret_cast<WPARAM>(state.boldFont.get()), FALSE);
     SendMessageW(state.newLabel, WM_SETFONT, reinterpret_cast<WPARAM>(state.boldFont.get()), FALSE);
 }
@@ -67,7 +68,7 @@ void CreateControls(HWND dialog, ColorDialog& state) {
 // The list's items hold their colours resolved; the word's colour selects
 // the first item of that colour.
 void FillList(ColorDialog& state) {
-    SendMessageW(state.list, LB_SETITEMHEIGHT, 0, kItemHeight);
+    SendMessageW(state.list, LB_SETITEMHEIGHT, 0, Scaled(state.list, kItemHeight));
     std::vector<Color> colors;
     for (const ColorListItem& item : ColorListItems()) {
         const std::u16string name(item.name);
@@ -82,12 +83,15 @@ void FillList(ColorDialog& state) {
 
 void DrawListItem(const DRAWITEMSTRUCT& item) {
     HDC dc = item.hDC;
+    const int dpi = WindowDpi(item.hwndItem);
+    const int margin = ScaleToDpi(2, dpi);
     const RECT& rect = item.rcItem;
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
     FillRect(dc, &rect, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
     if (item.itemID != static_cast<UINT>(-1)) {
-        const int side = rect.bottom - rect.top - 4;
-        RECT swatch = {rect.left + 2, rect.top + 2, rect.left + 2 + side * 2, rect.top + 2 + side};
+        const int side = rect.bottom - rect.top - 2 * margin;
+        RECT swatch = {rect.left + margin, rect.top + margin, rect.left + margin + side * 2,
+                       rect.top + margin + side};
         HBRUSH fill = CreateSolidBrush(static_cast<COLORREF>(item.itemData));
         FillRect(dc, &swatch, fill);
         DeleteObject(fill);
@@ -95,7 +99,7 @@ void DrawListItem(const DRAWITEMSTRUCT& item) {
 
         const std::u16string name(ColorListItems()[item.itemID].name);
         RECT text = rect;
-        text.left = swatch.right + 6;
+        text.left = swatch.right + ScaleToDpi(6, dpi);
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
         DrawTextW(dc, W(name), -1, &text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -139,7 +143,7 @@ INT_PTR CALLBACK ColorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             SetFocus(state->list);
             return FALSE;  // the focus is set
         case WM_MEASUREITEM:
-            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = kItemHeight;
+            reinterpret_cast<MEASUREITEMSTRUCT*>(lParam)->itemHeight = Scaled(dialog, kItemHeight);
             return TRUE;
         case WM_DRAWITEM:
             if (wParam != kColorListId) break;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/FontCache.h"
 #include "lib/win32/ModalDialog.h"
 #include "lib/win32/Win32Helpers.h"
@@ -13,8 +14,9 @@ namespace tess {
 
 namespace {
 
-constexpr int kWidth = 660, kHeight = 440;
-constexpr int kPreviewColumnWidth = 150;
+// Room under "読み込む" and "ｷｬﾝｾﾙ" (their bottom at 420) for the frame.
+constexpr int kWidth = 660, kHeight = 460;
+constexpr int kPreviewColumnWidth = 150;  // at 96 DPI
 constexpr int kPreviewFontPt = 10;
 
 struct ImportDialog {
@@ -92,7 +94,7 @@ void FillPreview(ImportDialog& state) {
         std::u16string text = HeaderText(import, c);
         LVCOLUMNW lvc{};
         lvc.mask = LVCF_TEXT | LVCF_WIDTH;
-        lvc.cx = kPreviewColumnWidth;
+        lvc.cx = Scaled(state.preview, kPreviewColumnWidth);
         lvc.pszText = const_cast<wchar_t*>(W(text));
         SendMessageW(state.preview, LVM_INSERTCOLUMNW, c, reinterpret_cast<LPARAM>(&lvc));
     }

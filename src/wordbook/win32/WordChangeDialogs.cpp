@@ -2,10 +2,11 @@
 
 #include <commctrl.h>
 
+#include "lib/win32/Dpi.h"
 #include "lib/win32/GdiHandle.h"
+#include "lib/win32/ModalDialog.h"
 #include "lib/win32/Win32Helpers.h"
 #include "wordbook/WordDialogSteps.h"
-#include "lib/win32/ModalDialog.h"
 
 namespace tess {
 
@@ -56,11 +57,12 @@ void CreateDeleteControls(HWND dialog, DeleteDialog& state) {
     AddReadOnlyBox(dialog, kDeleteJapaneseBoxId, texts.japanese, ES_LEFT, 116, 122, 340, 24);
     AddButtons(dialog, kDeleteButtonId, u"削除", BS_PUSHBUTTON);
 
-    state.numberFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true));
+    const int dpi = WindowDpi(dialog);
+    state.numberFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", SHIFTJIS_CHARSET, 9, true, dpi));
     SendMessageW(state.numberBox, WM_SETFONT, reinterpret_cast<WPARAM>(state.numberFont.get()), FALSE);
     state.numberBrush.Reset(CreateSolidBrush(kNumberBoxBackground));
     const WordBooks::CellFont font = state.books.CellFontOf(CellFontKind::Foreign);
-    state.foreignFont.Reset(CreatePointFont(font.face, font.charset, 12));
+    state.foreignFont.Reset(CreatePointFont(font.face, font.charset, 12, false, dpi));
     SendMessageW(foreign, WM_SETFONT, reinterpret_cast<WPARAM>(state.foreignFont.get()), FALSE);
 }
 
