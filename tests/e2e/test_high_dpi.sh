@@ -108,6 +108,7 @@ for dpi in 144 192; do
     # The settings dialog, opened with F8 and shut with Esc.
     drv key TMainFrm $VK_F8
     drv wait "$SETTINGS" 10000 >/dev/null || fail "at $dpi DPI F8 opened no settings dialog"
+    sleep 1  # the tab strip and the buttons painted too
     screenshot "high_dpi_${dpi}_settings"
     drv key "$SETTINGS" $VK_ESCAPE
     drv gone "$SETTINGS" 5000 || fail "at $dpi DPI Esc left the settings dialog open"
