@@ -45,10 +45,6 @@ void SetStatusParts(const MainControls& c) {
     SendMessageW(c.statusBar, SB_SETPARTS, 2, reinterpret_cast<LPARAM>(parts));
 }
 
-struct FontSwap {
-    HFONT from, to;
-};
-
 BOOL CALLBACK SwapFont(HWND child, LPARAM param) {
     const auto* swap = reinterpret_cast<const FontSwap*>(param);
     if (reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0)) == swap->from)

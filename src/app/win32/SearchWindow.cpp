@@ -91,35 +91,6 @@ void Move(HWND hwnd, int x, int y, int w, int h) {
     PlaceChild(hwnd, x, y, w, h, SWP_NOCOPYBITS);
 }
 
-// `place` (screen pixels) moved just enough to lie within the work area of
-// the monitor nearest it, and no larger than that area: a place kept from a
-// screen since unplugged, or a window grown at a higher DPI, still opens
-// where the user can reach all of it.
-RECT OnVisibleMonitor(const RECT& place) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) return place;
-    const RECT& work = info.rcWork;
-    const int width = std::min<int>(place.right - place.left, work.right - work.left);
-    const int height = std::min<int>(place.bottom - place.top, work.bottom - work.top);
-    const int left = std::max<int>(std::min<int>(place.left, work.right - width), work.left);
-    const int top = std::max<int>(std::min<int>(place.top, work.bottom - height), work.top);
-    return {left, top, left + width, top + height};
-}
-
-// A font of `face` at `sizePt` points, or at the largest smaller size whose
-// line is at most `room` pixels high: a face with tall lines (many Thai
-// fonts) would otherwise lose the bottom of its text in a box the layout
-// gives a fixed height.
-HFONT PointFontWithin(HWND window, const std::u16string& face, int charset, int sizePt, int room, int dpi) {
-    constexpr int kSmallestPt = 6;
-    for (int size = sizePt;; --size) {
-        HFONT font = CreatePointFont(face, charset, size, false, dpi);
-        if (size <= kSmallestPt || FontLineHeight(window, font) <= room) return font;
-        DeleteObject(font);
-    }
-}
-
 ImeMode ImeModeOf(SearchBoxInput input) {
     switch (input) {
         case SearchBoxInput::Off: return ImeMode::Disabled;

@@ -42,17 +42,39 @@ int SystemMetricForDpi(int index, int dpi) {
     return MulDiv(GetSystemMetrics(index), dpi, SystemDpi());
 }
 
-void RescaleChildren(HWND parent, int oldDpi, int newDpi) {
-    if (oldDpi == newDpi) return;
-    auto rescale = [&](LONG v) { return ScaleToDpi(ScaleFromDpi(v, oldDpi), newDpi); };
+void RescaleChildren(HWND parent, int oldDpi, int newDpi, std::initializer_list<FontSwap> swaps) {
+    if (oldDpi == newDpi || oldDpi <= 0 || newDpi <= 0) return;
+    auto rescale = [&](LONG v) { return MulDiv(v, newDpi, oldDpi); };
     for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
         RECT r{};
-        GetWindowRect(child, &r);
+        wchar_t name[16] = {};
+        GetClassNameW(child, name, 16);
+        if (lstrcmpiW(name, L"ComboBox") == 0) {
+            // The window's height includes the list it drops down.
+            SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&r));
+        } else {
+            GetWindowRect(child, &r);
+        }
         MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
         const int left = rescale(r.left), top = rescale(r.top);
         SetWindowPos(child, nullptr, left, top, rescale(r.right) - left, rescale(r.bottom) - top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
+        for (const FontSwap& swap : swaps) {
+            if (font && font == swap.from) {
+                SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(swap.to), TRUE);
+                break;
+            }
+        }
     }
+}
+
+HFONT RescaledFont(HFONT font, int from, int to) {
+    LOGFONTW look{};
+    if (!font || from <= 0 || !GetObjectW(font, sizeof look, &look)) return nullptr;
+    look.lfHeight = MulDiv(look.lfHeight, to, from);
+    look.lfWidth = MulDiv(look.lfWidth, to, from);
+    return CreateFontIndirectW(&look);
 }
 
 void DeclarePerMonitorDpiAwareness() {

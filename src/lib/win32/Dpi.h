@@ -6,6 +6,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+
 #include "lib/DpiScale.h"
 
 namespace tess {
@@ -29,10 +31,17 @@ inline int Scaled(HWND window, int pixels) { return ScaleToDpi(pixels, WindowDpi
 // A system metric at `dpi` (GetSystemMetricsForDpi where the system has it).
 int SystemMetricForDpi(int index, int dpi);
 
+// A font some controls speak and the one that takes its place.
+struct FontSwap {
+    HFONT from, to;
+};
 // Moves and sizes every direct child of `parent` from `oldDpi` to `newDpi`
-// (its edges taken back to 96 DPI and scaled again): for controls placed
-// once, when their window was made, whose window now shows at another DPI.
-void RescaleChildren(HWND parent, int oldDpi, int newDpi);
+// (a combo box by the rectangle it drops down to), and gives each that
+// speaks a `swaps` font its replacement: for controls placed once, when
+// their window was made, whose window now shows at another DPI.
+void RescaleChildren(HWND parent, int oldDpi, int newDpi, std::initializer_list<FontSwap> swaps = {});
+// A copy of `font` for a window gone from `from` to `to` DPI.
+HFONT RescaledFont(HFONT font, int from, int to);
 
 // Tells the system, where the manifest could not (a test program), that
 // this process draws itself at each monitor's DPI.

@@ -35,6 +35,27 @@ int FontLineHeight(HWND window, HFONT font) {
     return metrics.tmHeight;
 }
 
+RECT OnVisibleMonitor(const RECT& place) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &info)) return place;
+    const RECT& work = info.rcWork;
+    const int width = std::min<int>(place.right - place.left, work.right - work.left);
+    const int height = std::min<int>(place.bottom - place.top, work.bottom - work.top);
+    const int left = std::max<int>(std::min<int>(place.left, work.right - width), work.left);
+    const int top = std::max<int>(std::min<int>(place.top, work.bottom - height), work.top);
+    return {left, top, left + width, top + height};
+}
+
+HFONT PointFontWithin(HWND window, const std::u16string& face, int charset, int sizePt, int room, int dpi) {
+    constexpr int kSmallestPt = 6;
+    for (int size = sizePt;; --size) {
+        HFONT font = CreatePointFont(face, charset, size, false, dpi);
+        if (size <= kSmallestPt || FontLineHeight(window, font) <= room) return font;
+        DeleteObject(font);
+    }
+}
+
 HFONT CreatePointFont(const std::u16string& face, int charset, int sizePt, bool bold, int dpi) {
     // Already pixels at the window's DPI: made as they are.
     return CreatePixelFont(face, charset, ScreenPixels(sizePt, dpi), bold, kDesignDpi);

@@ -62,6 +62,17 @@ HFONT CreatePointFont(const std::u16string& face, int charset, int sizePt, bool 
 int ScreenPixels(int points, int dpi = 0);
 // The cell height of `font` (its line's height) as `window` draws it.
 int FontLineHeight(HWND window, HFONT font);
+// A font of `face` at `sizePt` points for `dpi`, or at the largest smaller
+// size whose line is at most `room` pixels high: a face with tall lines
+// (many Thai fonts) would otherwise lose the bottom of its text in a box
+// the layout gives a fixed height.
+HFONT PointFontWithin(HWND window, const std::u16string& face, int charset, int sizePt, int room, int dpi);
+
+// `place` (screen pixels) moved just enough to lie within the work area of
+// the monitor nearest it, and no larger than that area: a place kept from a
+// screen since unplugged, or a window grown at a higher DPI, still opens
+// where the user can reach all of it.
+RECT OnVisibleMonitor(const RECT& place);
 
 // --- Combo boxes ----------------------------------------------------------------------
 void FillCombo(HWND combo, const std::vector<std::u16string>& items);

@@ -415,15 +415,6 @@ void OpenEditor(EditorWindow& w) {
     ShowState(w);
 }
 
-// A copy of `font` for a window that went from `from` to `to` DPI.
-HFONT RescaledFont(HFONT font, int from, int to) {
-    LOGFONTW look{};
-    if (!font || !GetObjectW(font, sizeof look, &look)) return nullptr;
-    look.lfHeight = MulDiv(look.lfHeight, to, from);
-    look.lfWidth = MulDiv(look.lfWidth, to, from);
-    return CreateFontIndirectW(&look);
-}
-
 // The window was taken to a screen of another DPI: every control keeps its
 // place and size at the new scale, the fonts are made again for it, and the
 // window takes the rectangle the system proposes (where the mouse left it).
@@ -438,27 +429,9 @@ void OnDpiChanged(EditorWindow& w, int dpi, const RECT& suggested) {
     HFONT dialogFont = RescaledFont(oldDialogFont, from, dpi);
     HFONT tahoma = CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, false, dpi);
     HFONT numberFont = CreatePointFont(u"Tahoma", ANSI_CHARSET, 10, true, dpi);
-    for (HWND child = GetWindow(d, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        RECT r{};
-        wchar_t name[16] = {};
-        GetClassNameW(child, name, 16);
-        if (lstrcmpiW(name, L"ComboBox") == 0) {
-            // The window's height includes the list it drops down.
-            SendMessageW(child, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&r));
-        } else {
-            GetWindowRect(child, &r);
-        }
-        MapWindowPoints(nullptr, d, reinterpret_cast<POINT*>(&r), 2);
-        const int left = MulDiv(r.left, dpi, from), top = MulDiv(r.top, dpi, from);
-        SetWindowPos(child, nullptr, left, top, MulDiv(r.right, dpi, from) - left,
-                     MulDiv(r.bottom, dpi, from) - top, SWP_NOZORDER | SWP_NOACTIVATE);
-        const auto font = reinterpret_cast<HFONT>(SendMessageW(child, WM_GETFONT, 0, 0));
-        HFONT now = font == oldDialogFont        ? dialogFont
-                    : font == w.tahoma.get()     ? tahoma
-                    : font == w.numberFont.get() ? numberFont
-                                                 : nullptr;
-        if (now) SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(now), TRUE);
-    }
+    RescaleChildren(
+        d, from, dpi,
+        {{oldDialogFont, dialogFont}, {w.tahoma.get(), tahoma}, {w.numberFont.get(), numberFont}});
     w.dialogFont.Reset(dialogFont);
     w.tahoma.Reset(tahoma);
     w.numberFont.Reset(numberFont);
