@@ -70,9 +70,13 @@ bool MainWindow::Create(HINSTANCE instance, int showCommand) {
     // WM_CREATE runs the start-up sequence; the window is placed from the
     // settings it read before it is first shown.
     instance_ = instance;
+    // The bar is the window's from its making: set later, it would lay the
+    // frame and the client area out once more.
+    menus_ = CreateMainMenus();
+    MarkStartupStep("menus");
     hwnd_ = CreateWindowExW(0, W(kMainWindowClass), W(kAppTitle), WS_OVERLAPPEDWINDOW,
                             CW_USEDEFAULT, CW_USEDEFAULT, kMainDefaultWidth, kMainDefaultHeight,
-                            nullptr, nullptr, instance, this);
+                            nullptr, menus_.bar, instance, this);
     if (!hwnd_) return false;
     PlaceOnFirstShow();
     MarkStartupStep("placed");
@@ -106,9 +110,6 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
 }
 
 void MainWindow::OnCreate() {
-    menus_ = CreateMainMenus();
-    SetMenu(hwnd_, menus_.bar);
-    MarkStartupStep("menus");
     CreateMainControls(hwnd_, instance_, controls_);
     MarkStartupStep("main controls");
     CreateKeyboards();
@@ -325,6 +326,7 @@ void MainWindow::ShowEditContextMenu(int x, int y) {
 }
 
 void MainWindow::OnInitMenu(HMENU menu) {
+    FillMainMenu(menus_, menu);
     const Settings& s = model_.settings();
     if (menu == menus_.file) {
         EnableMenuItem(menu, kMenuFileSave,
