@@ -114,8 +114,11 @@ void MainWindow::OnCreate() {
     MarkStartupStep("main controls");
     CreateKeyboards();
     MarkStartupStep("keyboard views");
-    AddButtonHints();
-    CreateWordBookPage(CreateToolTips(hwnd_));
+    // One hint window for the function keys and the word-book page: each
+    // more is one more top-level window made at every start.
+    const HWND hints = CreateToolTips(hwnd_);
+    AddButtonHints(hints);
+    CreateWordBookPage(hints);
     MarkStartupStep("word-book page");
     SetWindowSubclass(controls_.phoneticArea, &PhoneticAreaProc, 1,
                       reinterpret_cast<DWORD_PTR>(hwnd_));
@@ -218,8 +221,7 @@ void MainWindow::DrawItem(const DRAWITEMSTRUCT& item) {
                       index >= 0 && index < kFunctionButtonCount ? index : -1);
 }
 
-void MainWindow::AddButtonHints() {
-    HWND tips = CreateToolTips(hwnd_);
+void MainWindow::AddButtonHints(HWND tips) {
     auto buttons = FunctionButtons();
     auto addHint = [&](HWND button, MainAction action) {
         const std::u16string key = FunctionKeyName(action);
