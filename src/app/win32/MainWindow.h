@@ -166,6 +166,7 @@ private:
     int languagePicture_ = 0;
     int quietCombos_ = 0;  // set while the model fills a box: no change events then
     GdiHandle<HFONT> foreignFont_, phoneticFont_;
+    FontLook foreignLook_, phoneticLook_;  // what the two fonts were made from
     GdiHandle<HBRUSH> phoneticBrush_;
     COLORREF phoneticColor_ = RGB(255, 255, 255);
     bool foreignWordWrap_ = false, foreignScrollBars_ = false;
