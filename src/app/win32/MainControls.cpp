@@ -29,9 +29,13 @@ void AddTab(HWND tabs, int index, const wchar_t* caption) {
     SendMessageW(tabs, TCM_INSERTITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
 }
 
-BOOL CALLBACK SetFormFont(HWND child, LPARAM font) {
-    SendMessageW(child, WM_SETFONT, static_cast<WPARAM>(font), FALSE);
-    return TRUE;
+// A control made with its font: given one later, a combo box, a tab control
+// or a status bar measures and lays itself out again.
+HWND Make(HWND parent, const wchar_t* windowClass, const wchar_t* text, DWORD style, int id, HFONT font,
+          DWORD exStyle = 0) {
+    HWND control = CreateChild(parent, windowClass, text, style, id, exStyle);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    return control;
 }
 
 // The rich-text buffers sit in their strip, one pixel each, A above B.
@@ -75,60 +79,59 @@ void CreateMainControls(HWND parent, HINSTANCE instance, MainControls& c) {
     c.formFont.Reset(CreatePixelFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 16, false, c.dpi));
     c.smallFont.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", DEFAULT_CHARSET, 11, false, c.dpi));
 
+    // Every control speaks the form font unless it has its own.
+    const HFONT form = c.formFont.get(), small = c.smallFont.get();
     for (int i = 0; i < kFunctionButtonCount; ++i) {
         // Owner-drawn: glyph above caption, flat.
         const std::u16string caption(FunctionButtons()[static_cast<std::size_t>(i)].caption);
-        c.functionButtons[i] = CreateChild(parent, L"BUTTON", W(caption),
-                                     WS_VISIBLE | BS_OWNERDRAW | WS_TABSTOP, kIdFunctionButton0 + i);
+        c.functionButtons[i] = Make(parent, L"BUTTON", W(caption), WS_VISIBLE | BS_OWNERDRAW | WS_TABSTOP,
+                                    kIdFunctionButton0 + i, form);
     }
-    c.transferButton = CreateChild(parent, L"BUTTON", L"転送", WS_VISIBLE | BS_OWNERDRAW | WS_TABSTOP,
-                             kIdTransferButton);
-    c.targetShape = CreateChild(parent, L"STATIC", L"", WS_VISIBLE | SS_OWNERDRAW, kIdTargetShape);
-    c.autoPasteCheck =
-        CreateChild(parent, L"BUTTON", L"", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, kIdAutoPasteCheck);
-    c.transferModeLabel = CreateChild(parent, L"STATIC", L"■転送モード", WS_VISIBLE | SS_LEFT, 0);
-    c.transferModeBox = CreateChild(parent, L"EDIT", L"", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
-                              kIdTransferModeBox, WS_EX_CLIENTEDGE);
+    c.transferButton = Make(parent, L"BUTTON", L"転送", WS_VISIBLE | BS_OWNERDRAW | WS_TABSTOP,
+                            kIdTransferButton, form);
+    c.targetShape = Make(parent, L"STATIC", L"", WS_VISIBLE | SS_OWNERDRAW, kIdTargetShape, form);
+    c.autoPasteCheck = Make(parent, L"BUTTON", L"", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP,
+                            kIdAutoPasteCheck, form);
+    c.transferModeLabel = Make(parent, L"STATIC", L"■転送モード", WS_VISIBLE | SS_LEFT, 0, form);
+    c.transferModeBox = Make(parent, L"EDIT", L"", WS_VISIBLE | ES_READONLY | ES_AUTOHSCROLL,
+                             kIdTransferModeBox, small, WS_EX_CLIENTEDGE);
 
-    c.fontBox = CreateChild(parent, WC_COMBOBOXW, L"",
-                      WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kIdFontBox);
-    c.sizeBox = CreateChild(parent, WC_COMBOBOXW, L"",
-                      WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kIdSizeBox);
-    c.modeBox = CreateChild(parent, WC_COMBOBOXW, L"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
-                      kIdModeBox);
-    c.stretchLabel = CreateChild(parent, L"STATIC", L"下伸び", WS_VISIBLE | SS_CENTER, 0);
-    c.stretchCheck =
-        CreateChild(parent, L"BUTTON", L"", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP, kIdStretchCheck);
+    c.fontBox = Make(parent, WC_COMBOBOXW, L"",
+                     WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kIdFontBox, form);
+    c.sizeBox = Make(parent, WC_COMBOBOXW, L"",
+                     WS_VISIBLE | CBS_DROPDOWN | CBS_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP, kIdSizeBox, form);
+    c.modeBox = Make(parent, WC_COMBOBOXW, L"", WS_VISIBLE | CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP,
+                     kIdModeBox, small);
+    c.stretchLabel = Make(parent, L"STATIC", L"下伸び", WS_VISIBLE | SS_CENTER, 0, form);
+    c.stretchCheck = Make(parent, L"BUTTON", L"", WS_VISIBLE | BS_AUTOCHECKBOX | WS_TABSTOP,
+                          kIdStretchCheck, form);
 
-    c.phoneticArea = CreateChild(parent, L"EDIT", L"", WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP,
-                           kIdPhoneticArea, WS_EX_CLIENTEDGE);
-    c.foreignArea = CreateChild(parent, L"EDIT", L"",
-                          WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN | WS_TABSTOP,
-                          kIdForeignArea, WS_EX_CLIENTEDGE);
+    c.phoneticArea = Make(parent, L"EDIT", L"", WS_VISIBLE | ES_AUTOHSCROLL | WS_TABSTOP, kIdPhoneticArea,
+                          form, WS_EX_CLIENTEDGE);
+    c.foreignArea = Make(parent, L"EDIT", L"",
+                         WS_VISIBLE | ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_WANTRETURN | WS_TABSTOP,
+                         kIdForeignArea, form, WS_EX_CLIENTEDGE);
 
     // Romaji must arrive as keys, never as Japanese composition.
     SetImeMode(c.phoneticArea, ImeMode::Disabled);
     SetImeMode(c.foreignArea, ImeMode::Disabled);
 
-    c.keyboardPages =
-        CreateChild(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, kIdKeyboardPages);
+    // The pages (the keyboards, the word list, the symbol tab) draw inside
+    // the tab controls, which must not paint over them.
+    c.keyboardPages = Make(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
+                           kIdKeyboardPages, form);
     AddTab(c.keyboardPages, 0, L"タイ語ローマ字");
     AddTab(c.keyboardPages, 1, L"MS IME (Kedmanee)");
     AddTab(c.keyboardPages, 2, L"発音記号");
-    c.lowerPages =
-        CreateChild(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_TABSTOP, kIdLowerPages);
+    c.lowerPages = Make(parent, WC_TABCONTROLW, L"", WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN | WS_TABSTOP,
+                        kIdLowerPages, form);
     AddTab(c.lowerPages, 0, L"単語リスト");
     AddTab(c.lowerPages, 1, L"記号奥の手");
 
     // The folder panel takes the rest of the bar, to the window's edge; a
     // text longer than that shows whole in the panel's hint.
-    c.statusBar = CreateChild(parent, STATUSCLASSNAMEW, L"", WS_VISIBLE | SBT_TOOLTIPS, kIdStatusBar);
+    c.statusBar = Make(parent, STATUSCLASSNAMEW, L"", WS_VISIBLE | SBT_TOOLTIPS, kIdStatusBar, form);
     SetStatusParts(c);
-
-    // Every control speaks the form font unless it has its own.
-    EnumChildWindows(parent, &SetFormFont, reinterpret_cast<LPARAM>(c.formFont.get()));
-    SendMessageW(c.modeBox, WM_SETFONT, reinterpret_cast<WPARAM>(c.smallFont.get()), FALSE);
-    SendMessageW(c.transferModeBox, WM_SETFONT, reinterpret_cast<WPARAM>(c.smallFont.get()), FALSE);
 }
 
 HWND MainRichBuffer(HWND parent, MainControls& c, int id, const MainLayout& layout) {

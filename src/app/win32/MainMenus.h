@@ -53,6 +53,12 @@ struct MainMenus {
           option = nullptr, tool = nullptr, help = nullptr;
 };
 
+// The bar with its drop-downs, which stay empty until FillMainMenu.
 MainMenus CreateMainMenus();
+
+// Gives a drop-down of `menus` its items the first time it opens (its
+// WM_INITMENUPOPUP); an opened one keeps them. The transfer modes' drop-down
+// is the main window's own, remade at every opening.
+void FillMainMenu(const MainMenus& menus, HMENU menu);
 
 }  // namespace tess

@@ -70,9 +70,13 @@ bool MainWindow::Create(HINSTANCE instance, int showCommand) {
     // WM_CREATE runs the start-up sequence; the window is placed from the
     // settings it read before it is first shown.
     instance_ = instance;
+    // The bar is the window's from its making: set later, it would lay the
+    // frame and the client area out once more.
+    menus_ = CreateMainMenus();
+    MarkStartupStep("menus");
     hwnd_ = CreateWindowExW(0, W(kMainWindowClass), W(kAppTitle), WS_OVERLAPPEDWINDOW,
                             CW_USEDEFAULT, CW_USEDEFAULT, kMainDefaultWidth, kMainDefaultHeight,
-                            nullptr, nullptr, instance, this);
+                            nullptr, menus_.bar, instance, this);
     if (!hwnd_) return false;
     PlaceOnFirstShow();
     MarkStartupStep("placed");
@@ -106,15 +110,15 @@ LRESULT CALLBACK MainWindow::WindowProc(HWND hwnd, UINT message, WPARAM wParam, 
 }
 
 void MainWindow::OnCreate() {
-    menus_ = CreateMainMenus();
-    SetMenu(hwnd_, menus_.bar);
-    MarkStartupStep("menus");
     CreateMainControls(hwnd_, instance_, controls_);
     MarkStartupStep("main controls");
     CreateKeyboards();
     MarkStartupStep("keyboard views");
-    AddButtonHints();
-    CreateWordBookPage(CreateToolTips(hwnd_));
+    // One hint window for the function keys and the word-book page: each
+    // more is one more top-level window made at every start.
+    const HWND hints = CreateToolTips(hwnd_);
+    AddButtonHints(hints);
+    CreateWordBookPage(hints);
     MarkStartupStep("word-book page");
     SetWindowSubclass(controls_.phoneticArea, &PhoneticAreaProc, 1,
                       reinterpret_cast<DWORD_PTR>(hwnd_));
@@ -166,8 +170,11 @@ void MainWindow::OnDpiChanged(int dpi, const RECT& suggested) {
     if (dpi <= 0 || dpi == controls_.dpi) return;
     RemakeMainFonts(hwnd_, controls_, dpi);
     SetPropW(controls_.phoneticArea, L"TessalineCueFont", controls_.formFont);
-    if (foreignFont_) SetForeignFont(foreignLook_);
-    if (phoneticFont_) SetPhoneticAreaFont(phoneticLook_);
+    // The same looks, made again at the new DPI (an unchanged look is otherwise kept).
+    const FontLook foreign = foreignLook_, phonetic = phoneticLook_;
+    foreignLook_ = phoneticLook_ = FontLook{};
+    if (foreignFont_) SetForeignFont(foreign);
+    if (phoneticFont_) SetPhoneticAreaFont(phonetic);
     ShowTransferModeFitted();
     // The pane sizes are at 96 DPI: the same layout, at the new scale.
     laidOutSize_ = {-1, -1};
@@ -236,8 +243,7 @@ void MainWindow::DrawItem(const DRAWITEMSTRUCT& item) {
                       index >= 0 && index < kFunctionButtonCount ? index : -1);
 }
 
-void MainWindow::AddButtonHints() {
-    HWND tips = CreateToolTips(hwnd_);
+void MainWindow::AddButtonHints(HWND tips) {
     auto buttons = FunctionButtons();
     auto addHint = [&](HWND button, MainAction action) {
         const std::u16string key = FunctionKeyName(action);
@@ -344,6 +350,7 @@ void MainWindow::ShowEditContextMenu(int x, int y) {
 }
 
 void MainWindow::OnInitMenu(HMENU menu) {
+    FillMainMenu(menus_, menu);
     const Settings& s = model_.settings();
     if (menu == menus_.file) {
         EnableMenuItem(menu, kMenuFileSave,

@@ -115,7 +115,7 @@ private:
     void PlaceKeyboards();
     void ShowKeyboardPictures();
     void ShowSelectedKeyboard();
-    void AddButtonHints();
+    void AddButtonHints(HWND tooltips);
     // Splitters: which one the mouse is over, and dragging it.
     enum class Splitter { None, Top, Keyboard, Panes };
     Splitter SplitterAt(int x, int y) const;

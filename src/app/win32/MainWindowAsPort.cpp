@@ -12,11 +12,21 @@ namespace tess {
 
 namespace {
 
-void SetTabCaption(HWND tabs, int index, const std::u16string& caption) {
+// False when the tab already reads so.
+bool SetTabCaption(HWND tabs, int index, const std::u16string& caption) {
+    wchar_t now[64] = {};
+    TCITEMW shown{};
+    shown.mask = TCIF_TEXT;
+    shown.pszText = now;
+    shown.cchTextMax = 64;
+    if (SendMessageW(tabs, TCM_GETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&shown)) &&
+        caption.size() < 64 && caption == reinterpret_cast<const char16_t*>(now))
+        return false;
     TCITEMW item{};
     item.mask = TCIF_TEXT;
     item.pszText = const_cast<wchar_t*>(W(caption));
     SendMessageW(tabs, TCM_SETITEMW, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    return true;
 }
 
 // Paints the tab control whole again after its tabs changed in number or
@@ -28,8 +38,7 @@ void RepaintTabStrip(HWND tabs) {
 }  // namespace
 
 void MainWindow::SetRomajiPageCaption(const std::u16string& caption) {
-    SetTabCaption(controls_.keyboardPages, 0, caption);
-    RepaintTabStrip(controls_.keyboardPages);
+    if (SetTabCaption(controls_.keyboardPages, 0, caption)) RepaintTabStrip(controls_.keyboardPages);
 }
 
 void MainWindow::SetImePageVisible(bool visible) {
@@ -50,8 +59,7 @@ void MainWindow::SetImePageVisible(bool visible) {
 void MainWindow::SetImePageCaption(const std::u16string& caption) {
     imePageCaption_ = caption;
     if (!imePageVisible_) return;
-    SetTabCaption(controls_.keyboardPages, 1, caption);
-    RepaintTabStrip(controls_.keyboardPages);
+    if (SetTabCaption(controls_.keyboardPages, 1, caption)) RepaintTabStrip(controls_.keyboardPages);
 }
 
 void MainWindow::SelectKeyboardPage(KeyboardPage page) {
@@ -157,6 +165,9 @@ void MainWindow::OpenWindowFor(MainAction action) {
 void MainWindow::CloseWindow() { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainWindow::SetForeignFont(const FontLook& font) {
+    // A start asks for the settings' font, then for the language's: most
+    // often the same one, which the area keeps.
+    if (foreignFont_ && font == foreignLook_) return;
     foreignLook_ = font;
     HFONT made = CreatePointFont(font.face, font.charset, font.sizePt, false, controls_.dpi);
     SendMessageW(controls_.foreignArea, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
@@ -165,6 +176,7 @@ void MainWindow::SetForeignFont(const FontLook& font) {
 }
 
 void MainWindow::SetPhoneticAreaFont(const FontLook& font) {
+    if (phoneticFont_ && font == phoneticLook_) return;
     phoneticLook_ = font;
     HFONT made = CreatePointFont(font.face, font.charset, font.sizePt, false, controls_.dpi);
     SendMessageW(controls_.phoneticArea, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);

@@ -15,9 +15,6 @@ constexpr int kIdKeyboardControl0 = 160;
 
 void MainWindow::CreateKeyboards() {
     KeyboardView::Register(instance_);
-    // The pages draw inside the tab control; it must not paint over them.
-    SetWindowLongPtrW(controls_.keyboardPages, GWL_STYLE,
-                      GetWindowLongPtrW(controls_.keyboardPages, GWL_STYLE) | WS_CLIPCHILDREN);
     for (int page = 0; page < 3; ++page) {
         keyboardControls_[page].Create(controls_.keyboardPages, kIdKeyboardControl0 + page);
         keyboardControls_[page].SetClickHandler([this, page](std::size_t cell) {

@@ -60,6 +60,9 @@ void MainWindow::CopyRichText(const RichCopy& copy) {
 }
 
 void MainWindow::ShowTransferModeText(const std::u16string& text) {
+    // A start shows the mode more than once (the settings, the language, the
+    // input mode); the same text keeps the font it was fitted with.
+    if (transferModeFont_ && text == transferModeText_) return;
     transferModeText_ = text;
     ShowTransferModeFitted();
 }

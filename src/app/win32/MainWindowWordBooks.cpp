@@ -8,9 +8,6 @@
 namespace tess {
 
 void MainWindow::CreateWordBookPage(HWND tooltips) {
-    // The page draws inside the tab control; it must not paint over it.
-    SetWindowLongPtrW(controls_.lowerPages, GWL_STYLE,
-                      GetWindowLongPtrW(controls_.lowerPages, GWL_STYLE) | WS_CLIPCHILDREN);
     wordBookPage_.Create(instance_, controls_.lowerPages, controls_.statusBar, tooltips,
                          controls_.formFont, model_.wordBooks());
     wordBookPage_.onAction = [this](WordBookAction action) { RunWordBookAction(action); };

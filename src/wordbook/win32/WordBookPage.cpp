@@ -70,6 +70,10 @@ void AddColumn(HWND list, int index, const wchar_t* caption, int width, int form
                  reinterpret_cast<LPARAM>(&column));
 }
 
+void SetControlFont(HWND control, HFONT font) {
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+}
+
 // A list's rows are as high as its small images: a one-pixel-wide image list
 // of the wanted height sets them.
 HIMAGELIST RowHeightImages(HWND list, int height) {
@@ -129,14 +133,20 @@ void WordBookPage::Create(HINSTANCE instance, HWND parent, HWND statusBar, HWND 
                       WS_VISIBLE | LVS_REPORT | LVS_OWNERDATA | LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS |
                           LVS_SINGLESEL | WS_TABSTOP,
                       kIdWordList, WS_EX_CLIENTEDGE);
+    // Each control gets its font as it is made: given later, the lists and
+    // their headers measure and lay out again.
+    SetControlFont(wordList_, font);
     // Each column added to a list that draws lays out its header and scroll
     // bars again: both lists draw from the end of their making.
     SendMessageW(wordList_, WM_SETREDRAW, FALSE, 0);
     ListView_SetExtendedListViewStyle(wordList_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
                                                      LVS_EX_DOUBLEBUFFER);
-    for (int c = 0; c < kWordColumnCount; ++c)
+    for (int c = 0; c < kWordColumnCount; ++c) {
         AddColumn(wordList_, c, kWordColumns[c].caption, ScaleToDpi(kWordColumns[c].width, dpi_),
                   kWordColumns[c].format);
+        wordColumnCaptions_[static_cast<std::size_t>(c)] =
+            reinterpret_cast<const char16_t*>(kWordColumns[c].caption);
+    }
 
     labelBook_ = CreateChild(page_, L"STATIC", L"■単語帳", WS_VISIBLE | SS_LEFT, 0);
     labelMenu_ = CreateChild(page_, L"STATIC", L"メニュー", WS_VISIBLE | SS_LEFT, 0);
@@ -152,10 +162,14 @@ void WordBookPage::Create(HINSTANCE instance, HWND parent, HWND statusBar, HWND 
     langToJpRadio_ = CreateChild(page_, L"BUTTON", L"泰日",
                            WS_VISIBLE | BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, kIdLangToJp);
     jpToLangRadio_ = CreateChild(page_, L"BUTTON", L"日泰", WS_VISIBLE | BS_AUTORADIOBUTTON, kIdJpToLang);
+    for (HWND control : {labelBook_, labelMenu_, doorButton_, autoDoorCheck_, newButton_, dicButton_,
+                         folderButton_, langToJpRadio_, jpToLangRadio_})
+        SetControlFont(control, font);
 
     bookList_ = CreateChild(page_, WC_LISTVIEWW, L"",
                       WS_VISIBLE | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | WS_TABSTOP, kIdBookList,
                       WS_EX_CLIENTEDGE);
+    SetControlFont(bookList_, font);
     SendMessageW(bookList_, WM_SETREDRAW, FALSE, 0);
     ListView_SetExtendedListViewStyle(bookList_, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
     for (int c = 0; c < kBookColumnCount; ++c)
@@ -165,11 +179,6 @@ void WordBookPage::Create(HINSTANCE instance, HWND parent, HWND statusBar, HWND 
     ListView_SetTextBkColor(bookList_, kBookListBack);
     ListView_SetTextColor(bookList_, RGB(255, 255, 255));
     bookRowHeight_ = RowHeightImages(bookList_, ScaleToDpi(kBookRowHeight, dpi_));
-
-    for (HWND control : {wordList_, labelBook_, labelMenu_, doorButton_, autoDoorCheck_,
-                         newButton_, dicButton_, folderButton_, langToJpRadio_, jpToLangRadio_,
-                         bookList_})
-        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
 
     if (tooltips) {
         AddToolTip(tooltips, newButton_, u"新しい単語帳を作ります");
@@ -486,6 +495,9 @@ void WordBookPage::DrawWordRow(const DRAWITEMSTRUCT& item) {
 // --- WordBookPort -----------------------------------------------------------------------
 
 void WordBookPage::SetWordRowCount(std::size_t count) {
+    // An empty list emptied again (closing when no book is open) has no
+    // row, selection or scroll to reset.
+    if (count == 0 && ListView_GetItemCount(wordList_) == 0) return;
     ListView_SetItemState(wordList_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
     ListView_SetItemCountEx(wordList_, static_cast<int>(count), 0);
     if (count > 0) ListView_EnsureVisible(wordList_, 0, FALSE);
@@ -493,6 +505,8 @@ void WordBookPage::SetWordRowCount(std::size_t count) {
 }
 
 void WordBookPage::SetWordListEnabled(bool enabled) {
+    if (wordListEnabled_ == enabled) return;
+    wordListEnabled_ = enabled;
     EnableWindow(wordList_, enabled);
     ListView_SetBkColor(wordList_, GetSysColor(enabled ? COLOR_WINDOW : COLOR_BTNFACE));
     InvalidateRect(wordList_, nullptr, TRUE);
@@ -501,6 +515,11 @@ void WordBookPage::SetWordListEnabled(bool enabled) {
 void WordBookPage::RepaintWordList() { InvalidateRect(wordList_, nullptr, FALSE); }
 
 void WordBookPage::SetWordColumnCaption(int column, const std::u16string& caption) {
+    // Each caption set lays the header out again: the same one is left be.
+    if (column >= 0 && column < kWordColumnCount) {
+        if (wordColumnCaptions_[static_cast<std::size_t>(column)] == caption) return;
+        wordColumnCaptions_[static_cast<std::size_t>(column)] = caption;
+    }
     LVCOLUMNW c{};
     c.mask = LVCF_TEXT;
     c.pszText = const_cast<wchar_t*>(W(caption));
@@ -513,6 +532,8 @@ int WordBookPage::WordColumnWidth(int column) {
 }
 
 void WordBookPage::SetWordColumnWidth(int column, int width) {
+    // Each width set lays the list and its header out again.
+    if (ListView_GetColumnWidth(wordList_, column) == ScaleToDpi(width, dpi_)) return;
     ++quiet_;
     ListView_SetColumnWidth(wordList_, column, ScaleToDpi(width, dpi_));
     --quiet_;
@@ -547,8 +568,8 @@ void WordBookPage::ShowWordListPage() {
 
 void WordBookPage::SetDirectionCaptions(const std::u16string& langToJp,
                                         const std::u16string& jpToLang) {
-    SetWindowTextW(langToJpRadio_, W(langToJp));
-    SetWindowTextW(jpToLangRadio_, W(jpToLang));
+    SetTextIfChanged(langToJpRadio_, langToJp);
+    SetTextIfChanged(jpToLangRadio_, jpToLang);
 }
 
 void WordBookPage::SetDirectionChecked(bool foreignFirst) {
@@ -560,34 +581,50 @@ void WordBookPage::SetDirectionChecked(bool foreignFirst) {
 
 void WordBookPage::ShowBookRows(const std::vector<BookRow>& rows) {
     SendMessageW(bookList_, WM_SETREDRAW, FALSE, 0);
-    ListView_DeleteAllItems(bookList_);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = static_cast<int>(i);
-        item.pszText = const_cast<wchar_t*>(W(rows[i].title));
-        const int at = static_cast<int>(
-            SendMessageW(bookList_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
-        const std::u16string count = Utf8ToUtf16(std::to_string(rows[i].count));
-        const std::u16string* subItems[] = {&rows[i].fileName, &rows[i].group, &count};
-        for (int s = 0; s < 3; ++s) {
-            LVITEMW sub{};
-            sub.iSubItem = s + 1;
-            sub.pszText = const_cast<wchar_t*>(W(*subItems[s]));
-            SendMessageW(bookList_, LVM_SETITEMTEXTW, static_cast<WPARAM>(at),
-                         reinterpret_cast<LPARAM>(&sub));
+    if (rows == shownBookRows_ && ListView_GetItemCount(bookList_) == static_cast<int>(rows.size())) {
+        // The same books listed again (a start lists the folder, then the
+        // language's folder, most often the same one): the rows stay, and
+        // the list is left as a fresh listing leaves it.
+        ListView_SetItemState(bookList_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+        SendMessageW(bookList_, LVM_SETSELECTIONMARK, 0, -1);
+        if (!rows.empty()) ListView_EnsureVisible(bookList_, 0, FALSE);
+    } else {
+        ListView_DeleteAllItems(bookList_);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            LVITEMW item{};
+            item.mask = LVIF_TEXT;
+            item.iItem = static_cast<int>(i);
+            item.pszText = const_cast<wchar_t*>(W(rows[i].title));
+            const int at = static_cast<int>(
+                SendMessageW(bookList_, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)));
+            const std::u16string count = Utf8ToUtf16(std::to_string(rows[i].count));
+            const std::u16string* subItems[] = {&rows[i].fileName, &rows[i].group, &count};
+            for (int s = 0; s < 3; ++s) {
+                LVITEMW sub{};
+                sub.iSubItem = s + 1;
+                sub.pszText = const_cast<wchar_t*>(W(*subItems[s]));
+                SendMessageW(bookList_, LVM_SETITEMTEXTW, static_cast<WPARAM>(at),
+                             reinterpret_cast<LPARAM>(&sub));
+            }
         }
+        shownBookRows_ = rows;
     }
     // The columns fit their texts within the open panel ("ミャンマー語
     // あいさつ" and its kin differ only at their ends), the file name giving
-    // way first.
-    // Measured at the list's DPI, fitted at 96 DPI, where the panel's width is given.
+    // way first. The texts are measured as the list measures them
+    // (LVM_GETSTRINGWIDTH: its font, GetTextExtentPoint32), in one device
+    // context for them all, at the list's DPI, and fitted at 96 DPI, where
+    // the panel's width is given.
     const int dpi = dpi_;
     std::array<int, kBookColumnCount> needs{};
+    HDC dc = GetDC(bookList_);
+    HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bookList_, WM_GETFONT, 0, 0)));
     auto need = [&](int column, const std::u16string& text) {
         const int margins = column == 0 ? kBookTitleMargins : kBookCellMargins;
-        needs[column] =
-            std::max(needs[column], ScaleFromDpi(ListView_GetStringWidth(bookList_, W(text)), dpi) + margins);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, W(text), static_cast<int>(text.size()), &size);
+        needs[column] = std::max(needs[column], ScaleFromDpi(static_cast<int>(size.cx), dpi) + margins);
     };
     for (int c = 0; c < kBookColumnCount; ++c) need(c, std::u16string(BookColumnCaption(c)));
     for (const BookRow& row : rows) {
@@ -596,10 +633,14 @@ void WordBookPage::ShowBookRows(const std::vector<BookRow>& rows) {
         need(2, row.group);
         need(3, Utf8ToUtf16(std::to_string(row.count)));
     }
+    SelectObject(dc, oldFont);
+    ReleaseDC(bookList_, dc);
     const int visible = kPanelOpenWidth - ScaleFromDpi(GetSystemMetrics(SM_CXVSCROLL), dpi) - 4;
     const auto widths = BookColumnWidthsFor(needs, visible);
-    for (int c = 0; c < kBookColumnCount; ++c)
-        ListView_SetColumnWidth(bookList_, c, ScaleToDpi(widths[c], dpi));
+    for (int c = 0; c < kBookColumnCount; ++c) {
+        const int width = ScaleToDpi(widths[c], dpi);
+        if (ListView_GetColumnWidth(bookList_, c) != width) ListView_SetColumnWidth(bookList_, c, width);
+    }
     SendMessageW(bookList_, WM_SETREDRAW, TRUE, 0);
     InvalidateRect(bookList_, nullptr, TRUE);
 }
@@ -621,7 +662,7 @@ void WordBookPage::SetPanelWidth(int width) {
 }
 
 void WordBookPage::SetDoorCaption(const std::u16string& caption) {
-    SetWindowTextW(doorButton_, W(caption));
+    SetTextIfChanged(doorButton_, caption);
 }
 
 void WordBookPage::SetPanelLabelsVisible(bool visible) {
@@ -652,6 +693,7 @@ void WordBookPage::SetPanelSliding(bool sliding) {
 
 void WordBookPage::SetStatusText(int panel, const std::u16string& text) {
     if (panel < 0 || panel >= static_cast<int>(statusTexts_.size())) return;
+    if (statusTexts_[static_cast<std::size_t>(panel)] == text) return;
     statusTexts_[static_cast<std::size_t>(panel)] = text;
     FitStatusText(panel);
     // The whole text in the panel's hint.

@@ -100,9 +100,14 @@ private:
     HWND newButton_ = nullptr, dicButton_ = nullptr, folderButton_ = nullptr;
     HWND langToJpRadio_ = nullptr, jpToLangRadio_ = nullptr;
     HWND doorButton_ = nullptr, autoDoorCheck_ = nullptr;
-    HIMAGELIST bookRowHeight_ = nullptr;  // the book list's 21-pixel rows
-    int panelWidth_ = kPanelOpenWidth;    // at 96 DPI, as every place the page gives
-    int dpi_ = 96;                        // the DPI the page is shown at
+    HIMAGELIST bookRowHeight_ = nullptr;  // the book list's 21-pixel rows (at 96 DPI)
+    // The rows the book list shows, so that the same listing again inserts nothing.
+    std::vector<BookRow> shownBookRows_;
+    // What the word list shows now, so that the same again changes nothing.
+    std::array<std::u16string, kWordColumnCount> wordColumnCaptions_;
+    std::optional<bool> wordListEnabled_;
+    int panelWidth_ = kPanelOpenWidth;  // at 96 DPI, as every place the page gives
+    int dpi_ = 96;                      // the DPI the page is shown at
     bool sliding_ = false;
     int quiet_ = 0;  // set while the model sets a control: its events are not the user's
 
