@@ -17,6 +17,7 @@
 #include "DialogScript.h"
 #include "LayoutCheck.h"
 #include "TempFolder.h"
+#include "WordBookWorld.h"
 #include "app/win32/AboutBox.h"
 #include "app/win32/SettingsDialog.h"
 #include "app/win32/WordEntryDialogs.h"
@@ -50,24 +51,6 @@ using testing::Utf8;
 
 using Owner = testing::DialogOwner;
 
-struct NoHost : WordBookHost {
-    void CopyWordIntoAreas(const WordCopy&) override {}
-    void FocusForeignArea() override {}
-    void DialogShown() override {}
-    void DialogClosed() override {}
-    void WordActionsChanged() override {}
-};
-
-struct Areas : InputAreaTexts {
-    std::u16string foreign, phonetic;
-    std::u16string AreaText(InputArea area) override {
-        return area == InputArea::Foreign ? foreign : phonetic;
-    }
-    void SetAreaText(InputArea area, const std::u16string& text) override {
-        (area == InputArea::Foreign ? foreign : phonetic) = text;
-    }
-};
-
 // A book "b.utx" of three words open in a scratch folder (the word-book,
 // system and dictionary folders all in it), with the input route of the
 // word entry dialogs. The foreign words are in the default face, Tahoma,
@@ -75,7 +58,7 @@ struct Areas : InputAreaTexts {
 // character set, and the face that stands in for it there has a line
 // nearly twice its size, which no field of these layouts is made for
 // (Windows' Tahoma has the Thai set, at Tahoma's own line).
-class World {
+class World : public testing::WordBookWorld {
 public:
     World() {
         LoadDefaults(settings, platform);
@@ -98,17 +81,7 @@ public:
     }
     static constexpr int kForeignCharset = DEFAULT_CHARSET;
 
-    testing::TempFolder temp;
-    Win32Platform platform;
-    Settings settings;
-    testing::FakeWordBookPort port;
-    NoHost host;
-    WordBooks books{platform, settings, WordBookFolders{temp.Path(), temp.Path()}};
-    InputTables tables = testing::SmallTables();
-    EditFieldDirectory fields;
-    KeyboardLayouts layouts{platform, settings};
-    InputSession input{tables, settings, fields, fields, &layouts};
-    Areas areas;
+    testing::PlainAreas areas;
 };
 
 // With TESS_SCREENSHOT_DIR set, the dialog as the screen shows it goes to a

@@ -4,7 +4,6 @@
 #include <windows.h>
 // after windows.h, which they need
 #include <commctrl.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -15,6 +14,7 @@
 #include "DialogScript.h"
 #include "LayoutCheck.h"
 #include "TempFolder.h"
+#include "WordBookWorld.h"
 #include "app/Languages.h"
 #include "app/MainWindowFixture.h"
 #include "app/PadModel.h"
@@ -36,17 +36,9 @@ using ::testing::IsEmpty;
 constexpr int kSearchBoxId = 1004, kSearchButtonId = 1005, kResultListId = 1007;
 constexpr int kDetailForeignId = 1010, kDetailNoteId = 1014;
 
-struct NoHost : WordBookHost {
-    void CopyWordIntoAreas(const WordCopy&) override {}
-    void FocusForeignArea() override {}
-    void DialogShown() override {}
-    void DialogClosed() override {}
-    void WordActionsChanged() override {}
-};
-
 // One book in a scratch folder, searched in its Japanese field (the first
 // choice), and what the window uses of the program.
-class SearchWorld {
+class SearchWorld : public testing::WordBookWorld {
 public:
     SearchWorld() {
         LoadDefaults(settings, platform);
@@ -64,16 +56,6 @@ public:
             [] {},    mainWindow, fields};
     }
 
-    testing::TempFolder temp;
-    Win32Platform platform;
-    Settings settings;
-    testing::FakeWordBookPort port;
-    NoHost host;
-    WordBooks books{platform, settings, WordBookFolders{temp.Path(), temp.Path()}};
-    InputTables tables = testing::SmallTables();
-    EditFieldDirectory fields;
-    KeyboardLayouts layouts{platform, settings};
-    InputSession input{tables, settings, fields, fields, &layouts};
     LanguageState language = ThaiLanguageState();
     RecordingMainWindowPort mainWindow;
 };

@@ -2,9 +2,8 @@
 // folder, driven through their own message loops: registration ("単語登録")
 // and edit ("単語編集") with the input route, the delete ("単語削除") and
 // move ("単語移動") dialogs.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@
 
 #include "DialogScript.h"
 #include "TempFolder.h"
+#include "WordBookWorld.h"
 #include "app/win32/WordEntryDialogs.h"
 #include "input/InputModes.h"
 #include "input/SmallTables.h"
@@ -31,32 +31,13 @@ using testing::Utf8;
 
 using Owner = testing::DialogOwner;
 
-struct NoHost : WordBookHost {
-    void CopyWordIntoAreas(const WordCopy&) override {}
-    void FocusForeignArea() override {}
-    void DialogShown() override {}
-    void DialogClosed() override {}
-    void WordActionsChanged() override {}
-};
-
-// The main window's areas.
-struct Areas : InputAreaTexts {
-    std::u16string foreign, phonetic;
-    std::u16string AreaText(InputArea area) override {
-        return area == InputArea::Foreign ? foreign : phonetic;
-    }
-    void SetAreaText(InputArea area, const std::u16string& text) override {
-        (area == InputArea::Foreign ? foreign : phonetic) = text;
-    }
-};
-
 WordEntry Word(const std::u16string& foreign) {
     return WordEntry{foreign, u"", u"", u"訳", u"", u"", u""};
 }
 
 // A book "b.utx" of `words` open in a scratch folder, and the input route
 // with small tables ("k" gives ก at once).
-class World {
+class World : public testing::WordBookWorld {
 public:
     explicit World(std::vector<WordEntry> words) {
         LoadDefaults(settings, platform);
@@ -80,17 +61,7 @@ public:
         books.WordClicked();
     }
 
-    testing::TempFolder temp;
-    Win32Platform platform;
-    Settings settings;
-    testing::FakeWordBookPort port;
-    NoHost host;
-    WordBooks books{platform, settings, WordBookFolders{temp.Path(), temp.Path()}};
-    InputTables tables = testing::SmallTables();
-    EditFieldDirectory fields;
-    KeyboardLayouts layouts{platform, settings};
-    InputSession input{tables, settings, fields, fields, &layouts};
-    Areas areas;
+    testing::PlainAreas areas;
 };
 
 std::u16string TextOf(HWND hwnd) {
