@@ -213,12 +213,4 @@ inline std::vector<std::string> LayoutProblems(HWND window) {
     return problems;
 }
 
-// The DPI the test runs at, for messages.
-inline int TestDpi(HWND window) {
-    HDC dc = GetDC(window);
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
-    ReleaseDC(window, dc);
-    return dpi;
-}
-
 }  // namespace tess::testing

@@ -11,15 +11,14 @@ namespace tess {
 
 namespace {
 
-// The layout gives places at 96 DPI; the controls stand at the window's
-// DPI. Edges are scaled, so that parts that meet still meet.
-void Move(HWND hwnd, const Rect& r, int dpi) {
-    const int left = ScaleToDpi(r.left, dpi), top = ScaleToDpi(r.top, dpi);
-    PlaceChild(hwnd, left, top, ScaleToDpi(r.right, dpi) - left, ScaleToDpi(r.bottom, dpi) - top);
+// The layout gives places at 96 DPI; the controls stand at the window's DPI.
+void Move(HWND hwnd, int x, int y, int w, int h, int dpi) {
+    const RECT r = ScaledBox(x, y, w, h, dpi);
+    PlaceChild(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void Move(HWND hwnd, int x, int y, int w, int h, int dpi) {
-    Move(hwnd, Rect{x, y, x + w, y + h}, dpi);
+void Move(HWND hwnd, const Rect& r, int dpi) {
+    Move(hwnd, r.left, r.top, r.Width(), r.Height(), dpi);
 }
 
 void AddTab(HWND tabs, int index, const wchar_t* caption) {

@@ -89,8 +89,8 @@ void SymbolTabPage::Build() {
     dpi_ = WindowDpi(page_);
     measurer_ = GdiTextMeasurer(dpi_);
     auto at = [this](int x, int y, int width, int height) {
-        const int left = ScaleToDpi(x, dpi_), top = ScaleToDpi(y, dpi_);
-        return ChildPlace{left, top, ScaleToDpi(x + width, dpi_) - left, ScaleToDpi(y + height, dpi_) - top};
+        const RECT r = ScaledBox(x, y, width, height, dpi_);
+        return ChildPlace{r.left, r.top, r.right - r.left, r.bottom - r.top};
     };
 
     smallFont_.Reset(CreatePointFont(u"ＭＳ Ｐゴシック", 128, 11, false, dpi_));

@@ -43,8 +43,7 @@ struct PopupState {
 };
 
 RECT ToRect(const PopupRect& r, int dpi) {
-    return {ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.Right(), dpi),
-            ScaleToDpi(r.Bottom(), dpi)};
+    return ScaledBox(r.left, r.top, r.width, r.height, dpi);
 }
 
 // A frame `width` pixels wide inside `rect`.

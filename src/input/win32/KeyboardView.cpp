@@ -22,10 +22,8 @@ constexpr int kFaceInset = 2;
 HINSTANCE g_instance = nullptr;
 
 // A cell's place at the window's DPI: the model lays the keys out at 96 DPI.
-// Edges are scaled, so that keys that meet still meet.
 RECT ToRect(const CellRect& r, int dpi) {
-    return {ScaleToDpi(r.left, dpi), ScaleToDpi(r.top, dpi), ScaleToDpi(r.left + r.width, dpi),
-            ScaleToDpi(r.top + r.height, dpi)};
+    return ScaledBox(r.left, r.top, r.width, r.height, dpi);
 }
 
 COLORREF Resolve(Color color) {

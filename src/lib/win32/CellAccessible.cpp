@@ -202,9 +202,7 @@ public:
     // A part's place in the window's client area: the drawing gives it at
     // 96 DPI, the window shows it at its own.
     RECT PartBox(const AccessibleCell& part) const {
-        const int dpi = WindowDpi(owner_->hwnd_);
-        return {ScaleToDpi(part.left, dpi), ScaleToDpi(part.top, dpi),
-                ScaleToDpi(part.left + part.width, dpi), ScaleToDpi(part.top + part.height, dpi)};
+        return ScaledBox(part.left, part.top, part.width, part.height, WindowDpi(owner_->hwnd_));
     }
     HRESULT STDMETHODCALLTYPE accLocation(long* x, long* y, long* width, long* height,
                                           VARIANT child) override {

@@ -28,6 +28,14 @@ int SystemDpi();
 // `pixels` at 96 DPI as `window` shows them.
 inline int Scaled(HWND window, int pixels) { return ScaleToDpi(pixels, WindowDpi(window)); }
 
+// A box given at 96 DPI (left, top, width, height) as a rectangle at `dpi`.
+// Its edges are scaled, not its size, so that boxes that meet at 96 DPI
+// still meet.
+inline RECT ScaledBox(int left, int top, int width, int height, int dpi) {
+    return {ScaleToDpi(left, dpi), ScaleToDpi(top, dpi), ScaleToDpi(left + width, dpi),
+            ScaleToDpi(top + height, dpi)};
+}
+
 // A system metric at `dpi` (GetSystemMetricsForDpi where the system has it).
 int SystemMetricForDpi(int index, int dpi);
 

@@ -81,10 +81,10 @@ HWND CreateDialogPage(HWND dialog, const RECT& area, int id) {
         dialog, PageProc, 0);
     if (!page) return nullptr;
     SetWindowLongPtrW(page, GWLP_ID, id);
-    const int dpi = WindowDpi(dialog);
-    const int left = ScaleToDpi(area.left, dpi), top = ScaleToDpi(area.top, dpi);
-    SetWindowPos(page, nullptr, left, top, ScaleToDpi(area.right, dpi) - left,
-                 ScaleToDpi(area.bottom, dpi) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT r =
+        ScaledBox(area.left, area.top, area.right - area.left, area.bottom - area.top, WindowDpi(dialog));
+    SetWindowPos(page, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
     return page;
 }
 
@@ -154,13 +154,9 @@ HWND AddDialogControl(HWND dialog, const wchar_t* windowClass, std::u16string_vi
         (lstrcmpiW(windowClass, L"EDIT") == 0 || lstrcmpiW(windowClass, L"LISTBOX") == 0)
             ? WS_EX_CLIENTEDGE
             : 0;
-    // Edges rather than sizes are scaled, so that controls that meet at
-    // 96 DPI still meet.
-    const int dpi = WindowDpi(dialog);
-    const int left = ScaleToDpi(x, dpi), top = ScaleToDpi(y, dpi);
-    HWND control = CreateWindowExW(exStyle, windowClass, W(owned), WS_CHILD | WS_VISIBLE | style, left,
-                                   top, ScaleToDpi(x + width, dpi) - left, ScaleToDpi(y + height, dpi) - top,
-                                   dialog,
+    const RECT r = ScaledBox(x, y, width, height, WindowDpi(dialog));
+    HWND control = CreateWindowExW(exStyle, windowClass, W(owned), WS_CHILD | WS_VISIBLE | style, r.left,
+                                   r.top, r.right - r.left, r.bottom - r.top, dialog,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                    GetModuleHandleW(nullptr), nullptr);
     SendMessageW(control, WM_SETFONT, SendMessageW(dialog, WM_GETFONT, 0, 0), FALSE);

@@ -206,8 +206,8 @@ void WordBookPage::LayOut() {
     // The page's parts are placed at 96 DPI and stand at the page's DPI.
     const int dpi = dpi_;
     auto place = [dpi](HWND control, int x, int y, int width, int height) {
-        const int left = ScaleToDpi(x, dpi), top = ScaleToDpi(y, dpi);
-        PlaceChild(control, left, top, ScaleToDpi(x + width, dpi) - left, ScaleToDpi(y + height, dpi) - top);
+        const RECT r = ScaledBox(x, y, width, height, dpi);
+        PlaceChild(control, r.left, r.top, r.right - r.left, r.bottom - r.top);
     };
     RECT client{};
     GetClientRect(page_, &client);
